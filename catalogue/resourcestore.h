@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace kelvado {
+
+// The application's own resources, addressed by a type name and a number.
+class ResourceStore {
+public:
+    virtual ~ResourceStore() = default;
+
+    // The bytes of the resource, or nothing when there is no such resource. A resource that was
+    // found but could not be loaded has a null data pointer.
+    virtual std::optional<std::span<const char>> Find(std::string_view type, int id) const = 0;
+};
+
+// The resources compiled into the program: the workbook "DATA" 132.
+class EmbeddedResources final : public ResourceStore {
+public:
+    std::optional<std::span<const char>> Find(std::string_view type, int id) const override;
+};
+
+// The bytes of the built-in workbook.
+std::span<const char> EmbeddedWorkbook();
+
+} // namespace kelvado

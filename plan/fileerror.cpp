@@ -1,0 +1,64 @@
+#include "plan/fileerror.h"
+
+#include <cerrno>
+#include <string>
+
+namespace kelvado {
+
+namespace {
+
+std::string CauseMessage(FileError::Cause cause, const std::filesystem::path& path)
+{
+    const std::string name = path.string();
+    switch (cause) {
+    case FileError::Cause::NotFound:
+        return name + ": file not found";
+    case FileError::Cause::AccessDenied:
+        return name + ": access denied";
+    case FileError::Cause::DiskFull:
+        return name + ": disk full";
+    case FileError::Cause::Other:
+        break;
+    }
+    return name + ": file could not be accessed";
+}
+
+std::string ReasonMessage(PlanFileRejected::Reason reason, const std::filesystem::path& path)
+{
+    const std::string name = path.string();
+    if (reason == PlanFileRejected::Reason::TooShort)
+        return name + ": too short for a training plan";
+    return name + ": names an exercise the catalogue does not hold";
+}
+
+} // namespace
+
+FileError::FileError(Cause cause, std::filesystem::path path)
+    : std::runtime_error(CauseMessage(cause, path)), m_cause(cause), m_path(std::move(path))
+{
+}
+
+FileError FileError::FromErrno(int error, std::filesystem::path path)
+{
+    switch (error) {
+    case ENOENT:
+        return FileError(Cause::NotFound, std::move(path));
+    case EACCES:
+    case EPERM:
+        return FileError(Cause::AccessDenied, std::move(path));
+    case ENOSPC:
+#if defined(EDQUOT) && EDQUOT != ENOSPC
+    case EDQUOT:
+#endif
+        return FileError(Cause::DiskFull, std::move(path));
+    default:
+        return FileError(Cause::Other, std::move(path));
+    }
+}
+
+PlanFileRejected::PlanFileRejected(Reason reason, std::filesystem::path path)
+    : std::runtime_error(ReasonMessage(reason, path)), m_reason(reason), m_path(std::move(path))
+{
+}
+
+} // namespace kelvado

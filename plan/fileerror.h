@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace kelvado {
+
+// A plan or settings file that could not be opened, created, read or written. The core never
+// catches it; the user interface reports it where it dispatched the command.
+class FileError : public std::runtime_error {
+public:
+    enum class Cause { NotFound, AccessDenied, DiskFull, Other };
+
+    FileError(Cause cause, std::filesystem::path path);
+
+    // The cause that the C library's errno value stands for.
+    static FileError FromErrno(int error, std::filesystem::path path);
+
+    Cause cause() const { return m_cause; }
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    Cause m_cause;
+    std::filesystem::path m_path;
+};
+
+// A file that was read but cannot be a plan of this catalogue.
+class PlanFileRejected : public std::runtime_error {
+public:
+    enum class Reason {
+        TooShort,        // fewer than 36 bytes
+        UnknownExercise, // an id at or beyond the catalogue's size
+    };
+
+    PlanFileRejected(Reason reason, std::filesystem::path path);
+
+    Reason reason() const { return m_reason; }
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    Reason m_reason;
+    std::filesystem::path m_path;
+};
+
+} // namespace kelvado

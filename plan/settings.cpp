@@ -1,0 +1,47 @@
+#include "plan/fileio.h"
+#include "plan/trainingplan.h"
+
+#include <array>
+#include <system_error>
+#include <vector>
+
+namespace kelvado {
+
+namespace {
+
+constexpr std::size_t SettingsFileSize = 2;
+
+} // namespace
+
+void TrainingPlan::ReadSettings(SplitType& splitType)
+{
+    useMachines = true;
+    splitType = SplitType::Random;
+
+    // A short file supplies what it holds; defaults stand for the rest.
+    std::vector<unsigned char> bytes;
+    if (ReadFileStart(m_settingsFile, SettingsFileSize, bytes) != 0)
+        return;
+    if (bytes.size() > 0)
+        useMachines = bytes[0] != 0;
+    if (bytes.size() > 1)
+        splitType = static_cast<SplitType>(bytes[1]);
+}
+
+void TrainingPlan::WriteSettings(SplitType splitType)
+{
+    const std::filesystem::path folder = m_settingsFile.parent_path();
+    if (!folder.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error)
+            return;
+    }
+    const std::array<unsigned char, SettingsFileSize> bytes = {
+        static_cast<unsigned char>(useMachines ? 1 : 0),
+        static_cast<unsigned char>(splitType),
+    };
+    WriteFileAtomically(m_settingsFile, bytes, WhenUnwritable::Skip);
+}
+
+} // namespace kelvado

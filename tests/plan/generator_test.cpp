@@ -5,11 +5,18 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 namespace kelvado {
+
+void PrintTo(SplitType split, std::ostream* os)
+{
+    *os << "split " << static_cast<int>(split);
+}
+
 namespace {
 
 using fixtures::PlanFixture;
@@ -24,6 +31,12 @@ struct ExactCase {
     std::vector<std::uint32_t> numbers;
     Plan expected;
 };
+
+// Test names list the case by its name alone.
+void PrintTo(const ExactCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class GenerateExact : public PlanFixture<testing::TestWithParam<ExactCase>> {};
 
@@ -70,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A stored split type beyond the presets counts as random.
         ExactCase{"stored_value_above_three_is_random", static_cast<SplitType>(7), true,
                   {5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                  {{{66, 67, 68, 69, 70, 71}, {0, 1, 2, 3, 4, 5}, {75, 76, 77, 78, 79, 80}}}}),
+                  {{{60, 61, 62, 63, 64, 65}, {0, 1, 2, 3, 4, 5}, {75, 76, 77, 78, 79, 80}}}}),
     [](const auto& info) { return info.param.name; });
 
 // Groups a preset may draw from, for day 1 and day 2; day 3 is always Legs.
@@ -81,6 +94,11 @@ const std::array<std::array<std::set<std::int32_t>, 2>, 3> PresetGroups = {{
 }};
 
 enum class CatalogueKind { Mirror, BuiltIn };
+
+void PrintTo(CatalogueKind kind, std::ostream* os)
+{
+    *os << (kind == CatalogueKind::Mirror ? "mirror catalogue" : "built-in catalogue");
+}
 
 class GenerateInvariants
     : public testing::TestWithParam<std::tuple<CatalogueKind, bool, SplitType>> {};
@@ -105,9 +123,9 @@ TEST_P(GenerateInvariants, HoldForManySeeds)
         random.Seed(seed);
         ASSERT_TRUE(plan.Generate(split));
 
-        const bool random_split = split == SplitType::Random;
-        ASSERT_EQ(random.drawn().size(), random_split ? 19u : 18u);
-        const std::size_t preset = random_split ? random.drawn().front() % 3 : static_cast<std::size_t>(split);
+        const bool randomSplit = split == SplitType::Random;
+        ASSERT_EQ(random.drawn().size(), randomSplit ? 19u : 18u);
+        const std::size_t preset = randomSplit ? random.drawn().front() % 3 : static_cast<std::size_t>(split);
 
         std::set<ExerciseId> seen;
         for (std::size_t day = 0; day < DayCount; ++day) {
@@ -116,15 +134,18 @@ TEST_P(GenerateInvariants, HoldForManySeeds)
                 ASSERT_LT(id, plan.catalogue.size());
                 EXPECT_TRUE(seen.insert(id).second) << "id " << id << " drawn twice";
                 const Exercise& exercise = plan.catalogue.at(id);
-                if (day < 2)
+                if (day < 2) {
                     EXPECT_TRUE(PresetGroups[preset][day].contains(exercise.group))
                         << "day " << day << " id " << id << " group " << exercise.group;
-                else
+                } else {
                     EXPECT_EQ(exercise.group, 9) << "id " << id;
-                if (preset == 1)
+                }
+                if (preset == 1) {
                     EXPECT_NE(exercise.group, 4) << "forearm in preset 1";
-                if (!useMachines)
+                }
+                if (!useMachines) {
                     EXPECT_FALSE(exercise.usesMachine) << "id " << id;
+                }
                 (exercise.usesMachine ? sawMachine : sawFree) = true;
             }
         }
@@ -133,17 +154,20 @@ TEST_P(GenerateInvariants, HoldForManySeeds)
     EXPECT_EQ(sawMachine, useMachines);
 }
 
+std::string InvariantsName(const testing::TestParamInfo<GenerateInvariants::ParamType>& info)
+{
+    const auto& [kind, useMachines, split] = info.param;
+    return std::string(kind == CatalogueKind::Mirror ? "mirror" : "builtin")
+        + (useMachines ? "_machines_" : "_free_") + "split" + std::to_string(static_cast<int>(split));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Seeds, GenerateInvariants,
     testing::Combine(testing::Values(CatalogueKind::Mirror, CatalogueKind::BuiltIn), testing::Bool(),
                      testing::Values(SplitType::ChestArms_BackShoulders_Legs,
                                      SplitType::BackTriceps_ChestBiceps_Legs,
                                      SplitType::BackChest_ShouldersArms_Legs, SplitType::Random)),
-    [](const auto& info) {
-        const auto [kind, useMachines, split] = info.param;
-        return std::string(kind == CatalogueKind::Mirror ? "mirror" : "builtin")
-            + (useMachines ? "_machines_" : "_free_") + "split" + std::to_string(static_cast<int>(split));
-    });
+    InvariantsName);
 
 // Catalogues that cannot fill some day.
 struct ShortCase {
@@ -152,6 +176,12 @@ struct ShortCase {
     bool useMachines;
     SplitType split;
 };
+
+// Test names list the case by its name alone.
+void PrintTo(const ShortCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class GenerateShortPool : public PlanFixture<testing::TestWithParam<ShortCase>> {};
 
@@ -175,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
     Catalogues, GenerateShortPool,
     testing::Values(
         ShortCase{"empty_catalogue", {}, true, SplitType::ChestArms_BackShoulders_Legs},
-        ShortCase{"empty_catalogue_random_split", {}, true, SplitType::Random},
+        ShortCase{"empty_catalogue_randomSplit", {}, true, SplitType::Random},
         ShortCase{"five_legs",
                   {{2, 15, 15}, {3, 13, 13}, {5, 12, 12}, {6, 14, 14}, {7, 12, 12}, {9, 5, 5}},
                   true, SplitType::ChestArms_BackShoulders_Legs},

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/userprompts.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace kelvado::testing {
+
+// Records every box and answers every file dialog from a queue, without a person.
+class FakePrompts final : public UserPrompts {
+public:
+    void ShowMessage(QWidget* owner, const QString& text) override;
+    void ShowFileError(QWidget* owner, const QString& text) override;
+    std::optional<std::filesystem::path> Choose(const FileDialogRequest& request) override;
+
+    QStringList messages;   // OK boxes without icon, in order
+    QStringList fileErrors; // standard file-error boxes, in order
+    std::vector<FileDialogRequest> requests;
+    // The answers of the coming file dialogs; an empty queue cancels.
+    std::deque<std::optional<std::filesystem::path>> answers;
+    // Runs while a box is open, as the window's own events would while a person reads it.
+    std::function<void()> whileBoxOpen;
+    int deepestNesting = 0;
+
+private:
+    void Open(QStringList& record, const QString& text);
+    int m_open = 0;
+};
+
+} // namespace kelvado::testing

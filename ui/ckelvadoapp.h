@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QApplication>
+#include <QTranslator>
+
+namespace kelvado {
+
+// The application: lets one instance run per user, runs the main window modally and ends when
+// its modal run ends.
+class CKelvadoApp : public QApplication {
+    Q_OBJECT
+
+public:
+    CKelvadoApp(int& argc, char** argv);
+
+    // Runs the application; returns its exit code.
+    int InitInstance();
+
+private:
+    QTranslator m_qtTranslator;
+};
+
+} // namespace kelvado

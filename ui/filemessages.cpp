@@ -1,0 +1,35 @@
+#include "ui/filemessages.h"
+
+#include "ui/textconvert.h"
+
+namespace kelvado {
+
+QString FileErrorText(const FileError& error)
+{
+    QString text;
+    switch (error.cause()) {
+    case FileError::Cause::NotFound:
+        text = QStringLiteral("Файл %1 не найден.");
+        break;
+    case FileError::Cause::AccessDenied:
+        text = QStringLiteral("Доступ к %1 запрещён.");
+        break;
+    case FileError::Cause::DiskFull:
+        text = QStringLiteral("Недостаточно места на диске для %1.");
+        break;
+    case FileError::Cause::Other:
+        text = QStringLiteral("Ошибка при обращении к файлу %1.");
+        break;
+    }
+    return text.arg(FromPath(error.path()));
+}
+
+QString FileErrorText(const PlanFileRejected& rejection)
+{
+    const QString text = rejection.reason() == PlanFileRejected::Reason::TooShort
+        ? QStringLiteral("Файл %1 слишком короткий и не является программой тренировок.")
+        : QStringLiteral("Файл %1 содержит упражнения, которых нет в базе.");
+    return text.arg(FromPath(rejection.path()));
+}
+
+} // namespace kelvado

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "plan/filedialogs.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace kelvado {
+
+// Every message box and file dialog of the application goes through here, so that tests can
+// answer them without a person.
+class UserPrompts : public FileDialogs {
+public:
+    // A modal box with the application's name as caption, the text, no icon and one OK button.
+    virtual void ShowMessage(QWidget* owner, const QString& text) = 0;
+    // The standard file-error box: like ShowMessage, with a stop icon.
+    virtual void ShowFileError(QWidget* owner, const QString& text) = 0;
+};
+
+} // namespace kelvado

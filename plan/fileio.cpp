@@ -27,8 +27,13 @@ constexpr int TemporaryNameAttempts = 100;
 
 std::filesystem::path TemporaryName(const std::filesystem::path& target, int attempt)
 {
+    std::string hidden = target.filename().string();
+    hidden.insert(0, 1, '.');
+    hidden += '.';
+    hidden += std::to_string(attempt);
+    hidden += ".tmp";
     std::filesystem::path name = target;
-    name.replace_filename("." + target.filename().string() + "." + std::to_string(attempt) + ".tmp");
+    name.replace_filename(hidden);
     return name;
 }
 

@@ -1,0 +1,24 @@
+// The application's own start-up: application object, main window, settings and catalogue, up to
+// the first paint of the main window; then the window is hidden, which ends its modal run.
+#include "firstpaintquit.h"
+
+#include "ui/ckelvadoapp.h"
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    // The settings are read from, and the instance lock is taken in, these folders: never the
+    // user's own.
+    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") || qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        std::fputs("kelvado_startup_probe: set XDG_CONFIG_HOME and XDG_RUNTIME_DIR to scratch "
+                   "folders (bench/startup does)\n",
+                   stderr);
+        return 2;
+    }
+    kelvado::CKelvadoApp app(argc, argv);
+    FirstPaintQuit quitAfterPaint;
+    app.installEventFilter(&quitAfterPaint);
+    app.InitInstance();
+    return quitAfterPaint.painted() ? 0 : 1;
+}

@@ -89,6 +89,12 @@ void TrainingPlan::LoadPlanFrom(const std::filesystem::path& path)
     std::vector<unsigned char> bytes;
     if (const int error = ReadFileStart(path, PlanFileSize, bytes); error != 0)
         throw FileError::FromErrno(error, path);
+    LoadPlanFromBytes(bytes, path);
+}
+
+void TrainingPlan::LoadPlanFromBytes(std::span<const unsigned char> bytes,
+                                     const std::filesystem::path& path)
+{
     trainings = DecodePlan(bytes, catalogue.size(), path);
 }
 

@@ -15,17 +15,17 @@ constexpr std::size_t SettingsFileSize = 2;
 
 void TrainingPlan::ReadSettings(SplitType& splitType)
 {
-    useMachines = true;
-    splitType = SplitType::Random;
-
-    // A short file supplies what it holds; defaults stand for the rest.
     std::vector<unsigned char> bytes;
     if (ReadFileStart(m_settingsFile, SettingsFileSize, bytes) != 0)
-        return;
-    if (bytes.size() > 0)
-        useMachines = bytes[0] != 0;
-    if (bytes.size() > 1)
-        splitType = static_cast<SplitType>(bytes[1]);
+        bytes.clear();
+    ApplySettings(bytes, splitType);
+}
+
+void TrainingPlan::ApplySettings(std::span<const unsigned char> bytes, SplitType& splitType)
+{
+    // A short file supplies what it holds; defaults stand for the rest.
+    useMachines = bytes.size() < 1 || bytes[0] != 0;
+    splitType = bytes.size() < 2 ? SplitType::Random : static_cast<SplitType>(bytes[1]);
 }
 
 void TrainingPlan::WriteSettings(SplitType splitType)

@@ -76,9 +76,14 @@ public:
     // The same without the dialog.
     void SavePlanTo(const std::filesystem::path& path) const;
     void LoadPlanFrom(const std::filesystem::path& path);
+    // Replaces the three days with the plan held by the bytes of a plan file read from path;
+    // throws PlanFileRejected, the plan then unchanged.
+    void LoadPlanFromBytes(std::span<const unsigned char> bytes, const std::filesystem::path& path);
 
     // Sets useMachines and splitType from the settings file; defaults when it cannot be read.
     void ReadSettings(SplitType& splitType);
+    // The same from the bytes of a settings file: defaults stand for the bytes it lacks.
+    void ApplySettings(std::span<const unsigned char> bytes, SplitType& splitType);
     // Stores useMachines and splitType; a file that cannot be opened is skipped silently, an
     // error while writing throws FileError.
     void WriteSettings(SplitType splitType);

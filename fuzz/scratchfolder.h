@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+namespace kelvado::fuzz {
+
+// A fresh folder, in memory-backed /dev/shm where there is one, removed with its content when
+// destroyed.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+} // namespace kelvado::fuzz

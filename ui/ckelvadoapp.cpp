@@ -8,20 +8,25 @@
 #include "ui/textconvert.h"
 
 #include <QIcon>
-#include <QLibraryInfo>
+#include <QImageReader>
 #include <QLocale>
+#include <QPixmap>
 #include <QStandardPaths>
 
 namespace kelvado {
 
 namespace {
 
-// The icon, resource 128, at the sizes the window system picks from.
+// The icon, resource 128, at the sizes the window system picks from. Naming the format keeps Qt
+// from loading every image plugin to recognise the files.
 QIcon ApplicationIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/kelvado-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32, 48}) {
+        QImageReader reader(QStringLiteral(":/icons/kelvado-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
@@ -40,16 +45,17 @@ void BringToFront(QWidget* mainWindow)
 
 } // namespace
 
-CKelvadoApp::CKelvadoApp(int& argc, char** argv) : QApplication(argc, argv)
+CKelvadoApp::CKelvadoApp(int& argc, char** argv)
+    : QApplication(argc, argv), m_qtTranslator(QLocale(QLocale::Russian), QStringLiteral("qtbase"))
 {
     // The name of the program file: the caption of every message box and the settings folder's.
     setApplicationName(QStringLiteral("kelvado"));
     setOrganizationName(QString());
     setWindowIcon(ApplicationIcon());
-    // The program speaks Russian only, so Qt's own dialogs and buttons do too.
-    if (m_qtTranslator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(&m_qtTranslator);
+    // The program speaks Russian only, so Qt's own dialogs and buttons do too. Russian is
+    // written left to right; saying so keeps Qt from asking the translator at once.
+    setLayoutDirection(Qt::LeftToRight);
+    installTranslator(&m_qtTranslator);
 }
 
 int CKelvadoApp::InitInstance()

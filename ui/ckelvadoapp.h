@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/lazytranslator.h"
+
 #include <QApplication>
-#include <QTranslator>
 
 namespace kelvado {
 
@@ -17,7 +18,7 @@ public:
     int InitInstance();
 
 private:
-    QTranslator m_qtTranslator;
+    LazyTranslator m_qtTranslator;
 };
 
 } // namespace kelvado

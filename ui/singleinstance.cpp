@@ -1,57 +1,169 @@
 #include "ui/singleinstance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace kelvado {
 
 namespace {
 
 constexpr int ConnectTimeoutMs = 2000;
-constexpr QByteArrayView ActivateRequest = "activate\n";
+constexpr int ConnectRetryMs = 10;
+constexpr int Backlog = 8;
+constexpr char ActivateRequest = 'a';
+
+// False when the path does not fit a local socket address.
+bool SocketAddress(const QByteArray& path, sockaddr_un& address)
+{
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || path.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
+int LocalSocket()
+{
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+}
 
 } // namespace
 
 SingleInstance::SingleInstance(const QString& folder, QObject* parent)
     : QObject(parent),
-      m_socketPath(QDir(folder).filePath(QStringLiteral("kelvado.socket"))),
+      m_socketPath(QFile::encodeName(QDir(folder).filePath(QStringLiteral("kelvado.socket")))),
       m_lock(QDir(folder).filePath(QStringLiteral("kelvado.lock")))
 {
     // Only a lock whose process is gone is stale, however long the holder has been running.
     m_lock.setStaleLockTime(0);
-    connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::OnNewConnection);
+}
+
+SingleInstance::~SingleInstance()
+{
+    for (QSocketNotifier* client : std::as_const(m_clients)) {
+        const int fd = int(client->socket());
+        delete client;
+        ::close(fd);
+    }
+    if (m_listener >= 0) {
+        delete m_listenerNotifier;
+        ::close(m_listener);
+        // Still holding the lock, so the socket file is ours to remove.
+        ::unlink(m_socketPath.constData());
+    }
 }
 
 bool SingleInstance::Claim()
 {
+    if (m_lock.isLocked())
+        return true;
     if (m_lock.tryLock(0)) {
-        // Holding the lock, any socket file left there belongs to a crashed instance.
-        QLocalServer::removeServer(m_socketPath);
-        m_server.setSocketOptions(QLocalServer::UserAccessOption);
-        m_server.listen(m_socketPath);
+        Listen();
         return true;
     }
     if (m_lock.error() != QLockFile::LockFailedError)
         return true;
-
-    QLocalSocket socket;
-    socket.connectToServer(m_socketPath);
-    if (socket.waitForConnected(ConnectTimeoutMs)) {
-        socket.write(ActivateRequest.data(), ActivateRequest.size());
-        socket.waitForBytesWritten(ConnectTimeoutMs);
-        socket.disconnectFromServer();
-    }
+    // The running instance may be unreachable (its socket could not be made); this start ends
+    // all the same.
+    AskToComeForward();
     return false;
 }
 
-void SingleInstance::OnNewConnection()
+void SingleInstance::Listen()
 {
-    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->readAll().contains(ActivateRequest.data()))
-                emit activationRequested();
-        });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    sockaddr_un address;
+    // A folder too deep for a socket address leaves this instance running but unreachable.
+    if (!SocketAddress(m_socketPath, address))
+        return;
+    // Holding the lock, any file left at the socket's path belongs to a crashed instance.
+    ::unlink(m_socketPath.constData());
+    const int fd = LocalSocket();
+    if (fd < 0)
+        return;
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return;
+    }
+    // Only the user may connect; the mode is set before listen(), so no one connects earlier.
+    if (::chmod(m_socketPath.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, Backlog) != 0) {
+        ::close(fd);
+        ::unlink(m_socketPath.constData());
+        return;
+    }
+    m_listener = fd;
+    m_listenerNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_listenerNotifier, &QSocketNotifier::activated, this, &SingleInstance::AcceptRequests);
+}
+
+void SingleInstance::AcceptRequests()
+{
+    for (;;) {
+        const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return;
+        }
+        auto* client = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        m_clients.append(client);
+        connect(client, &QSocketNotifier::activated, this, [this, client] { ReadRequest(client); });
+    }
+}
+
+void SingleInstance::ReadRequest(QSocketNotifier* client)
+{
+    char request = 0;
+    const ssize_t count = ::read(int(client->socket()), &request, 1);
+    if (count < 0 && (errno == EAGAIN || errno == EINTR))
+        return;
+    CloseClient(client);
+    if (count == 1 && request == ActivateRequest)
+        emit activationRequested();
+}
+
+void SingleInstance::CloseClient(QSocketNotifier* client)
+{
+    m_clients.removeOne(client);
+    client->setEnabled(false);
+    ::close(int(client->socket()));
+    // Called from the notifier's own signal.
+    client->deleteLater();
+}
+
+bool SingleInstance::AskToComeForward() const
+{
+    sockaddr_un address;
+    if (!SocketAddress(m_socketPath, address))
+        return false;
+    const QDeadlineTimer deadline(ConnectTimeoutMs);
+    for (;;) {
+        const int fd = LocalSocket();
+        if (fd < 0)
+            return false;
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            const bool sent = ::send(fd, &ActivateRequest, 1, MSG_NOSIGNAL) == 1;
+            ::close(fd);
+            return sent;
+        }
+        const int error = errno;
+        ::close(fd);
+        // A full queue of waiting connections clears as the running instance accepts them.
+        if ((error != EAGAIN && error != EINTR) || deadline.hasExpired())
+            return false;
+        QThread::msleep(ConnectRetryMs);
     }
 }
 

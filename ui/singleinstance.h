@@ -1,9 +1,12 @@
 #pragma once
 
-#include <QLocalServer>
+#include <QByteArray>
+#include <QList>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+
+class QSocketNotifier;
 
 namespace kelvado {
 
@@ -15,20 +18,31 @@ class SingleInstance : public QObject {
 
 public:
     explicit SingleInstance(const QString& folder, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
 
     // True when this process may run; false when another instance runs, which has then been
-    // asked to come to the front. A folder that cannot hold the lock lets the process run.
+    // asked to come to the front as far as it can be reached. A folder that cannot hold the lock
+    // lets the process run.
     bool Claim();
 
 signals:
     void activationRequested();
 
 private:
-    void OnNewConnection();
+    void Listen();
+    void AcceptRequests();
+    void ReadRequest(QSocketNotifier* client);
+    void CloseClient(QSocketNotifier* client);
+    bool AskToComeForward() const;
 
-    QString m_socketPath;
+    QByteArray m_socketPath;
     QLockFile m_lock;
-    QLocalServer m_server;
+    int m_listener = -1;
+    QSocketNotifier* m_listenerNotifier = nullptr;
+    QList<QSocketNotifier*> m_clients;
 };
 
 } // namespace kelvado

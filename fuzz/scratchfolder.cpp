@@ -8,27 +8,12 @@
 
 namespace kelvado::fuzz {
 
-namespace {
-
-// A new folder under base, or an empty path when none can be made there.
-std::filesystem::path MakeFolderIn(const std::filesystem::path& base)
-{
-    std::string name = (base / "kelvado-fuzz-XXXXXX").string();
-    if (mkdtemp(name.data()) == nullptr)
-        return {};
-    return name;
-}
-
-} // namespace
-
 ScratchFolder::ScratchFolder()
 {
-    // Targets that go through files write one per input; in memory that costs little.
-    m_path = MakeFolderIn("/dev/shm");
-    if (m_path.empty())
-        m_path = MakeFolderIn(std::filesystem::temp_directory_path());
-    if (m_path.empty())
+    std::string name = (std::filesystem::temp_directory_path() / "kelvado-fuzz-XXXXXX").string();
+    if (mkdtemp(name.data()) == nullptr)
         throw std::system_error(errno, std::generic_category(), "cannot create a scratch folder");
+    m_path = name;
 }
 
 ScratchFolder::~ScratchFolder()

@@ -4,8 +4,8 @@
 
 namespace kelvado::fuzz {
 
-// A fresh folder, in memory-backed /dev/shm where there is one, removed with its content when
-// destroyed.
+// A fresh, empty settings folder for a fuzzed plan, so that no real settings file is read;
+// removed with its content when destroyed.
 class ScratchFolder {
 public:
     ScratchFolder();

@@ -3,6 +3,7 @@
 #include "firstpaintquit.h"
 
 #include "ui/ckelvadoapp.h"
+#include "ui/russianlocale.h"
 
 #include <cstdio>
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
                    stderr);
         return 2;
     }
+    kelvado::UseRussianLocale();
     kelvado::CKelvadoApp app(argc, argv);
     FirstPaintQuit quitAfterPaint;
     app.installEventFilter(&quitAfterPaint);

@@ -61,11 +61,13 @@ std::array<Training, DayCount> DecodePlan(std::span<const unsigned char> bytes,
     return trainings;
 }
 
-void TrainingPlan::SavePlan()
+bool TrainingPlan::SavePlan()
 {
     const auto path = m_dialogs.Choose(PlanFileRequest(FileDialogKind::Save));
-    if (path)
-        SavePlanTo(*path);
+    if (!path)
+        return false;
+    SavePlanTo(*path);
+    return true;
 }
 
 bool TrainingPlan::LoadPlan()

@@ -67,8 +67,9 @@ public:
     // with the entry unchanged and no number drawn, when the group offers no alternative.
     [[nodiscard]] bool ReplaceExercise(std::size_t day, std::size_t position);
 
-    // Asks for a target file and writes the plan to it. Throws FileError.
-    void SavePlan();
+    // Asks for a target file and writes the plan to it; false when the dialog was cancelled.
+    // Throws FileError.
+    bool SavePlan();
     // Asks for a plan file and reads it; false when the dialog was cancelled. Throws FileError
     // and PlanFileRejected, the plan then unchanged.
     bool LoadPlan();

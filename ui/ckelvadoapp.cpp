@@ -55,6 +55,8 @@ CKelvadoApp::CKelvadoApp(int& argc, char** argv)
     // The program speaks Russian only, so Qt's own dialogs and buttons do too. Russian is
     // written left to right; saying so keeps Qt from asking the translator at once.
     setLayoutDirection(Qt::LeftToRight);
+    // Asked last, after Qt's own translation has no answer.
+    installTranslator(&m_qtTextsSupplement);
     installTranslator(&m_qtTranslator);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/lazytranslator.h"
+#include "ui/qttextssupplement.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ public:
     int InitInstance();
 
 private:
+    QtTextsSupplement m_qtTextsSupplement;
     LazyTranslator m_qtTranslator;
 };
 

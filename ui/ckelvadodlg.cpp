@@ -1,36 +1,26 @@
 #include "ui/ckelvadodlg.h"
 
+#include "ui/dialogkeys.h"
 #include "ui/filemessages.h"
 #include "ui/programm.h"
 #include "ui/textconvert.h"
+#include "ui/windowsize.h"
+#include "ui_ckelvadodlg.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScreen>
 
 namespace kelvado {
 
-namespace {
-
-constexpr int PortraitLayout = 102;
-constexpr int LandscapeLayout = 103;
-
-constexpr int UseMachinesId = 1002;
-constexpr int GenerateId = 1003;
-constexpr std::array<int, 4> SplitButtonIds = {1007, 1009, 1010, 1011};
-
-} // namespace
-
 CKelvadoDlg::CKelvadoDlg(const Environment& environment, QWidget* parent)
-    : DialogWindow(PortraitLayout, parent),
+    : QDialog(parent),
       m_environment(environment),
-      m_icon(QApplication::windowIcon())
+      m_icon(QApplication::windowIcon()),
+      m_ui(std::make_unique<Ui::CKelvadoDlg>())
 {
     OnInitDialog();
 }
@@ -39,12 +29,13 @@ CKelvadoDlg::~CKelvadoDlg() = default;
 
 void CKelvadoDlg::OnInitDialog()
 {
-    m_useMachines = Control<QCheckBox>(UseMachinesId);
-    for (std::size_t i = 0; i < SplitButtonIds.size(); ++i)
-        m_splitButtons[i] = Control<QRadioButton>(SplitButtonIds[i]);
-
-    setWindowIcon(m_icon);
+    // The menu bar comes first among the children, so that it is read first, as it is seen.
     CreateMenuBar();
+    m_ui->setupUi(this);
+    layout()->setMenuBar(m_menuBar);
+    m_splitButtons = {m_ui->split0, m_ui->split1, m_ui->split2, m_ui->split3};
+    setWindowIcon(m_icon);
+    ResizeToContent(this);
 
     SplitType stored = SplitType::Random;
     m_plan = std::make_unique<TrainingPlan>(
@@ -53,10 +44,10 @@ void CKelvadoDlg::OnInitDialog()
 
     const auto index = static_cast<std::size_t>(stored);
     m_splitButtons[index < 3 ? index : 3]->setChecked(true);
-    m_useMachines->setChecked(m_plan->useMachines);
+    m_ui->useMachines->setChecked(m_plan->useMachines);
 
-    connect(m_useMachines, &QCheckBox::clicked, this, &CKelvadoDlg::OnUseMachinesClicked);
-    connect(Control<QPushButton>(GenerateId), &QPushButton::clicked, this, &CKelvadoDlg::OnGenerate);
+    connect(m_ui->useMachines, &QCheckBox::clicked, this, &CKelvadoDlg::OnUseMachinesClicked);
+    connect(m_ui->generate, &QPushButton::clicked, this, &CKelvadoDlg::OnGenerate);
 
     LoadCatalogue(m_plan->catalogue, *m_environment.resources, *this);
 }
@@ -69,24 +60,21 @@ void CKelvadoDlg::CreateMenuBar()
     options->setObjectName(QStringLiteral("optionsMenu"));
 
     struct Command {
-        int id;
         const char* objectName;
         QString text;
         void (CKelvadoDlg::*handler)();
     };
     const Command commands[] = {
-        {32773, "actionGenerate", QStringLiteral("Сгенерировать программу"), &CKelvadoDlg::OnGenerate},
-        {32772, "actionLoad", QStringLiteral("Загрузить программу"), &CKelvadoDlg::OnLoadPlan},
-        {32774, "actionAbout", QStringLiteral("Об Kelvado"), &CKelvadoDlg::OnAbout},
-        {32775, "actionExit", QStringLiteral("Выход"), &CKelvadoDlg::OnExit},
+        {"actionGenerate", QStringLiteral("Сгенерировать программу"), &CKelvadoDlg::OnGenerate},
+        {"actionLoad", QStringLiteral("Загрузить программу"), &CKelvadoDlg::OnLoadPlan},
+        {"actionAbout", QStringLiteral("Об Kelvado"), &CKelvadoDlg::OnAbout},
+        {"actionExit", QStringLiteral("Выход"), &CKelvadoDlg::OnExit},
     };
     for (const Command& command : commands) {
         QAction* action = options->addAction(command.text);
         action->setObjectName(QString::fromLatin1(command.objectName));
-        action->setData(command.id);
         connect(action, &QAction::triggered, this, command.handler);
     }
-    setMenuBar(m_menuBar);
 }
 
 SplitType CKelvadoDlg::SelectedSplitType() const
@@ -98,10 +86,15 @@ SplitType CKelvadoDlg::SelectedSplitType() const
     return SplitType::Random;
 }
 
-void CKelvadoDlg::resizeEvent(QResizeEvent* event)
+void CKelvadoDlg::keyPressEvent(QKeyEvent* event)
 {
-    DialogWindow::resizeEvent(event);
-    OnSize();
+    // Enter presses the push button that has the focus and otherwise confirms the window.
+    if (IsEnterKey(event)) {
+        if (!ClickFocusedButton(this))
+            accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void CKelvadoDlg::closeEvent(QCloseEvent* event)
@@ -113,17 +106,6 @@ void CKelvadoDlg::closeEvent(QCloseEvent* event)
     // A close request is the cancel command; only the quit request closes the window.
     event->ignore();
     reject();
-}
-
-void CKelvadoDlg::OnSize()
-{
-    QSize screenSize;
-    if (m_environment.screenSize)
-        screenSize = m_environment.screenSize();
-    else if (const QScreen* current = screen())
-        screenSize = current->size();
-    const int layout = screenSize.height() > screenSize.width() ? PortraitLayout : LandscapeLayout;
-    RelayoutDialog(client(), DialogTemplate::Find(layout), units());
 }
 
 void CKelvadoDlg::OnGenerate()

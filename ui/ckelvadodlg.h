@@ -2,24 +2,27 @@
 
 #include "catalogue/catalogueloader.h"
 #include "plan/trainingplan.h"
-#include "ui/dialogwindow.h"
 #include "ui/environment.h"
 
+#include <QDialog>
 #include <QIcon>
 
 #include <array>
 #include <memory>
 
-class QCheckBox;
 class QMenuBar;
 class QRadioButton;
+
+namespace Ui {
+class CKelvadoDlg;
+}
 
 namespace kelvado {
 
 // The main window: the split type and machine choice, the generate command and the "Опции" menu.
 // It owns the one TrainingPlan. Closing it by any way stores the settings and ends its modal run
 // through a posted quit request; a failed catalogue load ends it without storing them.
-class CKelvadoDlg : public DialogWindow, private LoadFailureHandler {
+class CKelvadoDlg : public QDialog, private LoadFailureHandler {
     Q_OBJECT
 
 public:
@@ -28,7 +31,7 @@ public:
 
     TrainingPlan& plan() { return *m_plan; }
 
-    // 1007 → 0, 1009 → 1, 1010 → 2, anything else (1011 or none checked) → 3.
+    // split0 → 0, split1 → 1, split2 → 2, anything else (split3 or none checked) → 3.
     SplitType SelectedSplitType() const;
 
     // Confirm and cancel, from the close button, Enter, Escape and "Выход" alike.
@@ -36,13 +39,12 @@ public:
     void reject() override;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void OnInitDialog();
     void CreateMenuBar();
-    void OnSize();
     void OnGenerate();
     void OnLoadPlan();
     void OnAbout();
@@ -58,7 +60,7 @@ private:
     QIcon m_icon;
     std::unique_ptr<TrainingPlan> m_plan;
     QMenuBar* m_menuBar = nullptr;
-    QCheckBox* m_useMachines = nullptr;
+    std::unique_ptr<Ui::CKelvadoDlg> m_ui;
     std::array<QRadioButton*, 4> m_splitButtons{};
     bool m_quitting = false;
 };

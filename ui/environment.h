@@ -4,7 +4,6 @@
 #include "plan/randomsource.h"
 #include "ui/userprompts.h"
 
-#include <QSize>
 #include <QString>
 
 #include <filesystem>
@@ -24,8 +23,6 @@ struct Environment {
     QString photoFolder;
     // The plan's random source; empty for the C library's rand.
     std::function<std::unique_ptr<RandomSource>()> makeRandom;
-    // The screen's size in pixels; empty for the size of the window's screen.
-    std::function<QSize()> screenSize;
 };
 
 } // namespace kelvado

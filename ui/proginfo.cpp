@@ -1,101 +1,107 @@
 #include "ui/proginfo.h"
 
-#include "ui/dialoglayout.h"
-#include "ui/scrollingtext.h"
+#include "ui/dialogkeys.h"
 #include "ui/textconvert.h"
+#include "ui/windowsize.h"
+#include "ui_pibmp.h"
+#include "ui_pidesc.h"
+#include "ui_pivariant.h"
+#include "ui_proginfo.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLabel>
 #include <QMetaObject>
-#include <QPixmap>
-#include <QTabWidget>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTimerEvent>
 
 namespace kelvado {
 
 namespace {
 
-constexpr int WindowLayout = 134;
-constexpr int DescriptionLayout = 135;
-constexpr int VariantsLayout = 136;
-constexpr int PhotoLayout = 137;
-
 constexpr int PhotoPeriodMs = 1000;
-
-// Creates a page's controls from its layout; the page keeps the layout's size as its least size.
-void BuildPage(QWidget* page, int layoutId)
-{
-    const DialogTemplate& layout = DialogTemplate::Find(layoutId);
-    const DialogUnits units(page->font());
-    CreateControls(page, layout, units);
-    page->setMinimumSize(units.ToPixels(layout.size));
-}
 
 } // namespace
 
 piDesc::piDesc(const QString& name, const QString& groupName, const QString& description,
                QWidget* parent)
-    : QWidget(parent), m_name(name), m_groupName(groupName), m_description(description)
+    : QWidget(parent),
+      m_name(name),
+      m_groupName(groupName),
+      m_description(description),
+      m_ui(std::make_unique<Ui::piDesc>())
 {
     setObjectName(QStringLiteral("descriptionPage"));
-    BuildPage(this, DescriptionLayout);
-    FindControl<QLabel>(this, 1013)->setText(m_name);
-    FindControl<QLabel>(this, 1015)->setText(m_groupName);
-    FindControl<ScrollingText>(this, 1018)->setText(m_description);
+    m_ui->setupUi(this);
+    m_ui->exerciseName->setText(m_name);
+    m_ui->groupName->setText(m_groupName);
+    m_ui->description->setText(m_description);
 }
+
+piDesc::~piDesc() = default;
 
 piVariant::piVariant(const QString& variants, QWidget* parent)
-    : QWidget(parent), m_variants(variants)
+    : QWidget(parent), m_variants(variants), m_ui(std::make_unique<Ui::piVariant>())
 {
     setObjectName(QStringLiteral("variantsPage"));
-    BuildPage(this, VariantsLayout);
-    FindControl<ScrollingText>(this, 1019)->setText(m_variants);
+    m_ui->setupUi(this);
+    m_ui->variants->setText(m_variants);
 }
 
-piBmp::piBmp(QWidget* parent) : QWidget(parent)
+piVariant::~piVariant() = default;
+
+piBmp::piBmp(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::piBmp>())
 {
     setObjectName(QStringLiteral("photoPage"));
-    BuildPage(this, PhotoLayout);
-    m_picture = FindControl<QLabel>(this, 1020);
+    m_ui->setupUi(this);
 }
+
+piBmp::~piBmp() = default;
 
 void piBmp::SetImage(const QImage& image)
 {
-    // Every paint reads the photo again; handing an unchanged picture on would repaint for ever.
-    if (image == m_image)
-        return;
-    m_image = image;
-    QPixmap pixmap = QPixmap::fromImage(image);
-    const QSize room = m_picture->size();
-    if (pixmap.width() > room.width() || pixmap.height() > room.height())
-        pixmap = pixmap.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    m_picture->setPixmap(pixmap);
+    // Every paint reads the photo again; an unchanged picture needs no repaint.
+    if (image != m_ui->picture->image())
+        m_ui->picture->setImage(image);
 }
 
 void piBmp::Clear()
 {
-    if (m_image.isNull())
-        return;
-    m_image = QImage();
-    m_picture->clear();
+    SetImage(QImage());
+}
+
+void piBmp::SetPosition(int index, int count)
+{
+    m_ui->picture->setAccessibleName(QStringLiteral("Фото %1 из %2").arg(index + 1).arg(count));
 }
 
 ProgInfo::ProgInfo(TrainingPlan& plan, ExerciseId exerciseId, const Environment& environment,
                    QWidget* parent)
-    : DialogWindow(WindowLayout, parent),
-      m_tab(Control<QTabWidget>(1009)),
+    : QDialog(parent),
+      m_ui(std::make_unique<Ui::ProgInfo>()),
       m_plan(plan),
       m_exerciseId(exerciseId),
       m_environment(environment)
 {
+    m_ui->setupUi(this);
+    m_tab = m_ui->pageTabs;
+    m_pages = m_ui->pages;
     OnInitDialog();
+    connect(m_tab, &QTabBar::currentChanged, this, &ProgInfo::OnTabSelChanged);
+    AddTabSwitchingKeys(this, m_tab);
+    ResizeToContent(this);
 }
+
+ProgInfo::~ProgInfo() = default;
 
 void ProgInfo::OnInitDialog()
 {
     const Exercise& exercise = m_plan.catalogue.at(m_exerciseId);
-    AddPage(new piDesc(ToQString(exercise.name), ToQString(m_plan.catalogue.GetGroupName(m_exerciseId)),
+    const QString name = ToQString(exercise.name);
+    setWindowTitle(name + QStringLiteral(" — Kelvado"));
+    setAccessibleName(name);
+
+    AddPage(new piDesc(name, ToQString(m_plan.catalogue.GetGroupName(m_exerciseId)),
                        ToQString(exercise.description)),
             QStringLiteral("Описание"), 0);
     int next = 1;
@@ -105,31 +111,40 @@ void ProgInfo::OnInitDialog()
     }
 
     m_pictures = exercise.pictures;
-    if (!m_pictures.empty()) {
-        m_photoPage = new piBmp;
-        AddPage(m_photoPage, QStringLiteral("Фото"), next);
-    }
-    FitPages();
-    if (!m_pictures.empty())
-        m_photoTimer.start(PhotoPeriodMs, this);
-}
-
-void ProgInfo::FitPages()
-{
-    // The tab strip may need more room than the layout gives it to show a whole page; the window
-    // then grows by as much.
-    const QRect placed = m_tab->geometry();
-    const QSize margin = client()->size() - QSize(placed.right() + 1, placed.bottom() + 1);
-    m_tab->resize(m_tab->size().expandedTo(m_tab->minimumSizeHint()));
-    const QRect grown = m_tab->geometry();
-    growClientTo(QSize(grown.right() + 1, grown.bottom() + 1) + margin);
+    if (m_pictures.empty())
+        return;
+    m_photoPage = new piBmp;
+    m_photoPage->SetPosition(m_pictureIndex, static_cast<int>(m_pictures.size()));
+    AddPage(m_photoPage, QStringLiteral("Фото"), next);
+    m_photoTimer.start(PhotoPeriodMs, this);
 }
 
 void ProgInfo::AddPage(QWidget* page, const QString& title, int position)
 {
-    m_tab->insertTab(position, page, title);
-    if (position == 0)
+    // Each tab carries its page; the window shows the page of the current tab alone.
+    m_tab->insertTab(position, title);
+    m_tab->setTabData(position, QVariant::fromValue(page));
+    m_pages->addWidget(page);
+    if (position == 0) {
         m_tab->setCurrentIndex(0);
+        m_pages->setCurrentWidget(page);
+    }
+}
+
+void ProgInfo::OnTabSelChanged()
+{
+    if (auto* page = m_tab->tabData(m_tab->currentIndex()).value<QWidget*>())
+        m_pages->setCurrentWidget(page);
+}
+
+void ProgInfo::keyPressEvent(QKeyEvent* event)
+{
+    // The window only shows; Enter closes it as Escape does.
+    if (IsEnterKey(event)) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ProgInfo::timerEvent(QTimerEvent* event)
@@ -137,7 +152,7 @@ void ProgInfo::timerEvent(QTimerEvent* event)
     if (event->timerId() == m_photoTimer.timerId())
         OnTimer();
     else
-        DialogWindow::timerEvent(event);
+        QDialog::timerEvent(event);
 }
 
 void ProgInfo::OnTimer()
@@ -147,13 +162,15 @@ void ProgInfo::OnTimer()
     ++m_pictureIndex;
     if (m_pictureIndex >= m_pictures.size())
         m_pictureIndex = 0;
+    if (m_photoPage != nullptr)
+        m_photoPage->SetPosition(m_pictureIndex, static_cast<int>(m_pictures.size()));
     repaint();
 }
 
 void ProgInfo::paintEvent(QPaintEvent* event)
 {
     OnPaint();
-    DialogWindow::paintEvent(event);
+    QDialog::paintEvent(event);
 }
 
 void ProgInfo::OnPaint()

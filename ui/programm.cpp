@@ -1,54 +1,79 @@
 #include "ui/programm.h"
 
+#include "ui/dialogkeys.h"
 #include "ui/filemessages.h"
 #include "ui/proginfo.h"
 #include "ui/textconvert.h"
+#include "ui/windowsize.h"
+#include "ui_programm.h"
 
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
+#include <QFontMetrics>
 #include <QSignalBlocker>
-#include <QTabWidget>
 
 namespace kelvado {
 
 namespace {
 
-constexpr int Layout = 133;
+// The widest name of the catalogue in the font, which the list and the label must show unclipped.
+QString WidestName(const Catalogue& catalogue, const QFontMetrics& metrics)
+{
+    QString widest;
+    int widestAdvance = -1;
+    for (std::size_t id = 0; id < catalogue.size(); ++id) {
+        const QString name = ToQString(catalogue.at(id).name);
+        if (const int advance = metrics.horizontalAdvance(name); advance > widestAdvance) {
+            widest = name;
+            widestAdvance = advance;
+        }
+    }
+    return widest;
+}
 
 } // namespace
 
 Programm::Programm(TrainingPlan& plan, const Environment& environment, QWidget* parent)
-    : DialogWindow(Layout, parent),
-      m_tab(Control<QTabWidget>(1009)),
-      m_list(Control<QListWidget>(1012)),
+    : QDialog(parent),
+      m_ui(std::make_unique<Ui::Programm>()),
       m_plan(plan),
-      m_currentLabel(Control<QLabel>(1013)),
-      m_replace(Control<QPushButton>(1004)),
-      m_details(Control<QPushButton>(1005)),
       m_environment(environment)
 {
+    m_ui->setupUi(this);
     OnInitDialog();
 }
 
+Programm::~Programm() = default;
+
 void Programm::OnInitDialog()
 {
+    const QString widest = WidestName(m_plan.catalogue, m_ui->exerciseList->fontMetrics());
+    m_ui->exerciseList->SetWidestName(widest);
+    m_ui->exerciseList->SetVisibleRows(static_cast<int>(ExercisesPerDay));
+    // The label keeps the room of the widest name, so that selecting a row never resizes the
+    // window.
+    m_ui->currentExercise->setMinimumWidth(m_ui->currentExercise->fontMetrics().horizontalAdvance(widest));
+
     {
-        const QSignalBlocker blocker(m_tab);
-        // The tab strip has no pages of its own: the one list in front of it serves all days.
+        const QSignalBlocker blocker(m_ui->trainingTabs);
+        // The tab strip has no pages of its own: the one list below it serves all days.
         for (const QString& title : {QStringLiteral("Трен. №1"), QStringLiteral("Трен. №2"),
                                      QStringLiteral("Трен. №3")})
-            m_tab->addTab(new QWidget, title);
-        m_tab->setCurrentIndex(0);
+            m_ui->trainingTabs->addTab(title);
+        m_ui->trainingTabs->setCurrentIndex(0);
     }
     FillExerciseList();
     UpdateCurrentExercise();
+    ResizeToContent(this);
 
-    connect(m_tab, &QTabWidget::currentChanged, this, &Programm::OnTrainingTabChanged);
-    connect(m_list, &QListWidget::itemSelectionChanged, this, &Programm::OnExerciseSelChanged);
-    connect(Control<QPushButton>(1003), &QPushButton::clicked, this, &Programm::OnSavePlan);
-    connect(m_replace, &QPushButton::clicked, this, &Programm::OnReplaceExercise);
-    connect(m_details, &QPushButton::clicked, this, &Programm::OnExerciseDetails);
+    connect(m_ui->trainingTabs, &QTabBar::currentChanged, this, &Programm::OnTrainingTabChanged);
+    connect(m_ui->exerciseList, &QListWidget::itemSelectionChanged, this,
+            &Programm::OnExerciseSelChanged);
+    // Enter on a row and a double-click open the details, as the details button does.
+    connect(m_ui->exerciseList, &QListWidget::activated, this, &Programm::OnExerciseDetails);
+    connect(m_ui->savePlan, &QPushButton::clicked, this, &Programm::OnSavePlan);
+    connect(m_ui->replaceExercise, &QPushButton::clicked, this, &Programm::OnReplaceExercise);
+    connect(m_ui->exerciseDetails, &QPushButton::clicked, this, &Programm::OnExerciseDetails);
+    AddTabSwitchingKeys(this, m_ui->trainingTabs);
+    m_ui->exerciseList->setFocus();
 }
 
 void Programm::OnTrainingTabChanged()
@@ -64,11 +89,11 @@ void Programm::OnExerciseSelChanged()
 
 void Programm::FillExerciseList()
 {
-    const QSignalBlocker blocker(m_list);
-    const auto day = static_cast<std::size_t>(m_tab->currentIndex());
-    m_list->clear();
+    const QSignalBlocker blocker(m_ui->exerciseList);
+    const auto day = static_cast<std::size_t>(m_ui->trainingTabs->currentIndex());
+    m_ui->exerciseList->clear();
     for (ExerciseId id : m_plan.trainings.at(day))
-        m_list->addItem(ToQString(m_plan.catalogue.at(id).name));
+        m_ui->exerciseList->addItem(ToQString(m_plan.catalogue.at(id).name));
 }
 
 void Programm::UpdateCurrentExercise()
@@ -84,21 +109,30 @@ void Programm::UpdateCurrentExercise()
     } else {
         m_current = QStringLiteral("Выберите упражнение");
     }
-    m_replace->setEnabled(selected);
-    m_details->setEnabled(selected);
-    m_currentLabel->setText(m_current);
+    m_ui->replaceExercise->setEnabled(selected);
+    m_ui->exerciseDetails->setEnabled(selected);
+    m_ui->currentExercise->setText(m_current);
 }
 
 void Programm::GetSelection(int& row, int& tab) const
 {
-    const QList<QListWidgetItem*> selected = m_list->selectedItems();
-    row = selected.isEmpty() ? -1 : m_list->row(selected.first());
-    tab = m_tab->currentIndex();
+    const QList<QListWidgetItem*> selected = m_ui->exerciseList->selectedItems();
+    row = selected.isEmpty() ? -1 : m_ui->exerciseList->row(selected.first());
+    tab = m_ui->trainingTabs->currentIndex();
 }
 
 void Programm::OnSavePlan()
 {
-    RunCommand(*m_environment.prompts, this, [this] { m_plan.SavePlan(); });
+    SaveCommand();
+}
+
+bool Programm::SaveCommand()
+{
+    bool saved = false;
+    RunCommand(*m_environment.prompts, this, [&] { saved = m_plan.SavePlan(); });
+    if (saved)
+        m_unsavedReplacements = false;
+    return saved;
 }
 
 void Programm::OnReplaceExercise()
@@ -109,11 +143,12 @@ void Programm::OnReplaceExercise()
     if (row < 0)
         return;
     // A group without an alternative leaves the entry as it is.
-    (void)m_plan.ReplaceExercise(static_cast<std::size_t>(tab), static_cast<std::size_t>(row));
+    if (m_plan.ReplaceExercise(static_cast<std::size_t>(tab), static_cast<std::size_t>(row)))
+        m_unsavedReplacements = true;
     FillExerciseList();
     {
-        const QSignalBlocker blocker(m_list);
-        m_list->setCurrentRow(row);
+        const QSignalBlocker blocker(m_ui->exerciseList);
+        m_ui->exerciseList->setCurrentRow(row);
     }
     UpdateCurrentExercise();
     update();
@@ -130,6 +165,39 @@ void Programm::OnExerciseDetails()
         m_plan.trainings.at(static_cast<std::size_t>(tab)).at(static_cast<std::size_t>(row));
     ProgInfo details(m_plan, id, m_environment, this);
     details.exec();
+}
+
+void Programm::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the focused button; on a row the list itself opens the details. It never
+    // closes the view.
+    if (IsEnterKey(event)) {
+        ClickFocusedButton(this);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Programm::done(int result)
+{
+    if (MayClose())
+        QDialog::done(result);
+}
+
+bool Programm::MayClose()
+{
+    if (!m_unsavedReplacements)
+        return true;
+    switch (m_environment.prompts->AskToSaveChanges(
+        this, QStringLiteral("Сохранить изменения в программе?"))) {
+    case SaveChoice::Save:
+        return SaveCommand();
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
 }
 
 } // namespace kelvado

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace kelvado {
 
@@ -36,6 +37,27 @@ void QtUserPrompts::ShowMessage(QWidget* owner, const QString& text)
 void QtUserPrompts::ShowFileError(QWidget* owner, const QString& text)
 {
     ShowBox(owner, QMessageBox::Critical, text);
+}
+
+SaveChoice QtUserPrompts::AskToSaveChanges(QWidget* owner, const QString& question)
+{
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+    box.setTextFormat(Qt::PlainText);
+    // The program's own words, whether or not Qt's Russian texts are installed.
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
 }
 
 std::optional<std::filesystem::path> QtUserPrompts::Choose(const FileDialogRequest& request)

@@ -9,6 +9,7 @@ class QtUserPrompts final : public UserPrompts {
 public:
     void ShowMessage(QWidget* owner, const QString& text) override;
     void ShowFileError(QWidget* owner, const QString& text) override;
+    SaveChoice AskToSaveChanges(QWidget* owner, const QString& question) override;
     std::optional<std::filesystem::path> Choose(const FileDialogRequest& request) override;
 };
 

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QScrollArea>
+#include <QPlainTextEdit>
 #include <QString>
-
-class QLabel;
 
 namespace kelvado {
 
-// A left-aligned text with wrapped words that scrolls vertically when it does not fit its place.
-class ScrollingText : public QScrollArea {
+// A read-only text with wrapped words, on the page's own background, that scrolls vertically
+// when it does not fit its place. It asks for room for lines of about 64 characters, a
+// comfortable measure for reading, and takes the keyboard focus so that it can be scrolled and
+// read without a mouse.
+class ScrollingText : public QPlainTextEdit {
     Q_OBJECT
 
 public:
@@ -17,8 +18,15 @@ public:
     QString text() const;
     void setText(const QString& text);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // Characters per line and lines that the size hint makes room for.
+    static constexpr int ReadingMeasure = 64;
+    static constexpr int ReadingLines = 14;
+
 private:
-    QLabel* m_label;
+    QSize TextArea(int characters, int lines) const;
 };
 
 } // namespace kelvado

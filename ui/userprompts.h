@@ -8,6 +8,9 @@ class QWidget;
 
 namespace kelvado {
 
+// The answers to the question whether to save changes before closing.
+enum class SaveChoice { Save, Discard, Cancel };
+
 // Every message box and file dialog of the application goes through here, so that tests can
 // answer them without a person.
 class UserPrompts : public FileDialogs {
@@ -16,6 +19,9 @@ public:
     virtual void ShowMessage(QWidget* owner, const QString& text) = 0;
     // The standard file-error box: like ShowMessage, with a stop icon.
     virtual void ShowFileError(QWidget* owner, const QString& text) = 0;
+    // Asks the question with the buttons «Сохранить», «Не сохранять» and «Отмена»; Escape and
+    // closing the box cancel.
+    virtual SaveChoice AskToSaveChanges(QWidget* owner, const QString& question) = 0;
 };
 
 } // namespace kelvado

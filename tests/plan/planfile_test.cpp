@@ -311,7 +311,7 @@ TEST_F(PlanFile, SaveAndLoadGoThroughTheDialog)
 {
     dialogs.answer = File("chosen.kpl");
     plan->trainings = SomePlan;
-    plan->SavePlan();
+    EXPECT_TRUE(plan->SavePlan());
     ASSERT_EQ(dialogs.requests.size(), 1u);
     ExpectPlanFileRequest(dialogs.requests[0], FileDialogKind::Save);
     EXPECT_EQ(ReadBytes(File("chosen.kpl")), SomePlanBytes);
@@ -329,7 +329,7 @@ TEST_F(PlanFile, CancelChangesNothing)
     plan->trainings = SomePlan;
     const auto before = FolderEntries(folder.path());
 
-    plan->SavePlan();
+    EXPECT_FALSE(plan->SavePlan());
     EXPECT_FALSE(plan->LoadPlan());
 
     EXPECT_EQ(dialogs.requests.size(), 2u);

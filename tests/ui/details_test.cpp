@@ -1,12 +1,13 @@
 #include "uitesting.h"
 
+#include "ui/photoview.h"
 #include "ui/proginfo.h"
 #include "ui/scrollingtext.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QStandardPaths>
-#include <QTabWidget>
+#include <QTabBar>
 #include <QTest>
 
 using namespace kelvado;
@@ -62,7 +63,7 @@ struct DetailsFixture {
         return QDir(test.photoFolder()).filePath(QStringLiteral("%1.bmp").arg(number));
     }
 
-    QTabWidget* tabs() const { return window->findChild<QTabWidget*>("pageTabs"); }
+    QTabBar* tabs() const { return window->findChild<QTabBar*>("pageTabs"); }
 
     QStringList TabTitles() const
     {
@@ -75,8 +76,8 @@ struct DetailsFixture {
     // The colour the picture control shows, or nothing when it shows none.
     QColor Shown() const
     {
-        const QPixmap pixmap = window->findChild<QLabel*>("picture")->pixmap();
-        return pixmap.isNull() ? QColor() : pixmap.toImage().pixelColor(0, 0);
+        const QImage& image = window->findChild<PhotoView*>("picture")->image();
+        return image.isNull() ? QColor() : image.pixelColor(0, 0);
     }
 
     TestEnvironment test;

@@ -14,6 +14,16 @@ void FakePrompts::ShowFileError(QWidget*, const QString& text)
     Open(fileErrors, text);
 }
 
+SaveChoice FakePrompts::AskToSaveChanges(QWidget*, const QString& question)
+{
+    questions.append(question);
+    if (saveChoices.empty())
+        return SaveChoice::Discard;
+    const SaveChoice choice = saveChoices.front();
+    saveChoices.pop_front();
+    return choice;
+}
+
 std::optional<std::filesystem::path> FakePrompts::Choose(const FileDialogRequest& request)
 {
     requests.push_back(request);

@@ -16,6 +16,7 @@ class FakePrompts final : public UserPrompts {
 public:
     void ShowMessage(QWidget* owner, const QString& text) override;
     void ShowFileError(QWidget* owner, const QString& text) override;
+    SaveChoice AskToSaveChanges(QWidget* owner, const QString& question) override;
     std::optional<std::filesystem::path> Choose(const FileDialogRequest& request) override;
 
     QStringList messages;   // OK boxes without icon, in order
@@ -23,6 +24,9 @@ public:
     std::vector<FileDialogRequest> requests;
     // The answers of the coming file dialogs; an empty queue cancels.
     std::deque<std::optional<std::filesystem::path>> answers;
+    QStringList questions; // save-changes questions, in order
+    // The answers of the coming save-changes questions; an empty queue does not save.
+    std::deque<SaveChoice> saveChoices;
     // Runs while a box is open, as the window's own events would while a person reads it.
     std::function<void()> whileBoxOpen;
     int deepestNesting = 0;

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
-#include <QTabWidget>
+#include <QTabBar>
 #include <QTest>
 
 using namespace kelvado;
@@ -30,7 +30,7 @@ void ClickRow(QListWidget* list, int row)
 // The names the plan view lists on each of its three tabs.
 QList<QStringList> ListedDays(Programm* view)
 {
-    auto* tabs = view->findChild<QTabWidget*>("trainingTabs");
+    auto* tabs = view->findChild<QTabBar*>("trainingTabs");
     auto* list = view->findChild<QListWidget*>("exerciseList");
     QList<QStringList> days;
     for (int tab = 0; tab < 3; ++tab) {
@@ -78,7 +78,7 @@ void JourneyTest::generateViewReplaceSaveDetailsLoadAndExit()
 
         OnNextModal<Programm>(main, [&](Programm* view) {
             auto* list = view->findChild<QListWidget*>("exerciseList");
-            auto* tabs = view->findChild<QTabWidget*>("trainingTabs");
+            auto* tabs = view->findChild<QTabBar*>("trainingTabs");
             tabs->setCurrentIndex(1);
             ClickRow(list, 2);
             const QString before = list->item(2)->text();
@@ -92,7 +92,7 @@ void JourneyTest::generateViewReplaceSaveDetailsLoadAndExit()
 
             OnNextModal<ProgInfo>(view, [&](ProgInfo* details) {
                 detailsName = details->findChild<QLabel*>("exerciseName")->text();
-                auto* pages = details->findChild<QTabWidget*>("pageTabs");
+                auto* pages = details->findChild<QTabBar*>("pageTabs");
                 for (int page = 0; page < pages->count(); ++page)
                     detailsTabs.append(pages->tabText(page));
                 details->reject();

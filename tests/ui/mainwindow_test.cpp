@@ -2,7 +2,6 @@
 
 #include "catalogue/resourcestore.h"
 #include "ui/ckelvadodlg.h"
-#include "ui/dialogtemplate.h"
 #include "ui/programm.h"
 #include "ui/textconvert.h"
 
@@ -13,7 +12,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QResizeEvent>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -103,8 +101,6 @@ private slots:
     void failedCatalogueLoadEndsWithoutSettings();
     void failedSettingsWriteKeepsTheWindowOpen();
     void catalogueTooSmallForAPlan();
-    void relayoutFollowsTheScreenOrientation_data();
-    void relayoutFollowsTheScreenOrientation();
 };
 
 void MainWindowTest::settingsShownAndWrittenBack_data()
@@ -421,38 +417,6 @@ void MainWindowTest::catalogueTooSmallForAPlan()
              QStringList{QStringLiteral("В базе недостаточно упражнений, чтобы составить программу.")});
     for (const Training& day : window.plan().trainings)
         QVERIFY(day.empty());
-}
-
-void MainWindowTest::relayoutFollowsTheScreenOrientation_data()
-{
-    QTest::addColumn<QSize>("screen");
-    QTest::addColumn<bool>("restored");
-    QTest::newRow("portrait") << QSize(480, 640) << true;
-    QTest::newRow("landscape") << QSize(640, 480) << false;
-    QTest::newRow("square") << QSize(600, 600) << false;
-}
-
-void MainWindowTest::relayoutFollowsTheScreenOrientation()
-{
-    QFETCH(QSize, screen);
-    QFETCH(bool, restored);
-    TestEnvironment test;
-    test.environment.screenSize = [screen] { return screen; };
-    CKelvadoDlg window(test.environment);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    auto* generate = window.findChild<QPushButton*>("generate");
-    const QRect placed = generate->geometry();
-    QCOMPARE(placed, window.units().ToPixels(QRect(14, 105, 127, 20)));
-    generate->setGeometry(placed.translated(3, 5));
-    generate->setText(QStringLiteral("x"));
-
-    // Layout 102 puts the control back; layout 103 has none of the window's controls.
-    QResizeEvent resize(window.size(), window.size());
-    QCoreApplication::sendEvent(&window, &resize);
-    QCOMPARE(generate->geometry() == placed, restored);
-    QCOMPARE(generate->text() == QStringLiteral("Сгенерировать программу"), restored);
 }
 
 QTEST_MAIN(MainWindowTest)

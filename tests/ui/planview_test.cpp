@@ -4,12 +4,13 @@
 #include "ui/proginfo.h"
 #include "ui/programm.h"
 #include "ui/textconvert.h"
+#include "ui/userprompts.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTabWidget>
+#include <QTabBar>
 #include <QTest>
 
 using namespace kelvado;
@@ -40,7 +41,7 @@ struct PlanViewFixture {
         return *view;
     }
 
-    QTabWidget* tabs() const { return view->findChild<QTabWidget*>("trainingTabs"); }
+    QTabBar* tabs() const { return view->findChild<QTabBar*>("trainingTabs"); }
     QListWidget* list() const { return view->findChild<QListWidget*>("exerciseList"); }
     QString label() const { return view->findChild<QLabel*>("currentExercise")->text(); }
     QPushButton* button(const char* name) const
@@ -84,7 +85,7 @@ struct PlanViewFixture {
 
     void ClickTab(int tab) const
     {
-        QTabBar* bar = tabs()->tabBar();
+        QTabBar* bar = tabs();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
     }
 
@@ -122,6 +123,14 @@ private slots:
     void saveChangesNothingInTheView_data();
     void saveChangesNothingInTheView();
     void detailsShowTheSelectedExercise();
+    void enterAndDoubleClickOpenTheDetails_data();
+    void enterAndDoubleClickOpenTheDetails();
+    void enterNeverClosesTheView();
+    void keysSwitchTheDays();
+    void unsavedReplacementsAreOfferedForSaving_data();
+    void unsavedReplacementsAreOfferedForSaving();
+    void closingWithoutReplacementsAsksNothing_data();
+    void closingWithoutReplacementsAsksNothing();
 };
 
 void PlanViewTest::opensOnDayOneWithoutSelection()
@@ -283,6 +292,179 @@ void PlanViewTest::detailsShowTheSelectedExercise()
     QCOMPARE(f.tabs()->currentIndex(), 2);
     QCOMPARE(f.SelectedRow(), 1);
     QCOMPARE(f.label(), f.Name(2, 1));
+}
+
+void PlanViewTest::enterAndDoubleClickOpenTheDetails_data()
+{
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("Enter") << false;
+    QTest::newRow("double-click") << true;
+}
+
+void PlanViewTest::enterAndDoubleClickOpenTheDetails()
+{
+    QFETCH(bool, doubleClick);
+    PlanViewFixture f;
+    f.Open();
+    QVERIFY(QTest::qWaitForWindowExposed(f.view.get()));
+    f.ClickTab(1);
+
+    QString shownName;
+    OnNextModal<ProgInfo>(f.view.get(), [&](ProgInfo* details) {
+        shownName = details->findChild<QLabel*>("exerciseName")->text();
+        details->reject();
+    });
+    if (doubleClick) {
+        // The first click of a double-click selects the row.
+        f.ClickRow(4);
+        QListWidgetItem* item = f.list()->item(4);
+        QTest::mouseDClick(f.list()->viewport(), Qt::LeftButton, {}, f.list()->visualItemRect(item).center());
+    } else {
+        f.ClickRow(4);
+        f.list()->setFocus();
+        QTest::keyClick(f.list(), Qt::Key_Return);
+    }
+
+    QCOMPARE(shownName, f.Name(1, 4));
+    QVERIFY(f.view->isVisible());
+    QCOMPARE(f.SelectedRow(), 4);
+    QCOMPARE(f.label(), f.Name(1, 4));
+}
+
+void PlanViewTest::enterNeverClosesTheView()
+{
+    PlanViewFixture f;
+    f.Open();
+    QVERIFY(QTest::qWaitForWindowExposed(f.view.get()));
+    bool detailsOpened = false;
+    OnNextModal<ProgInfo>(f.view.get(), [&](ProgInfo* details) {
+        detailsOpened = true;
+        details->reject();
+    });
+    // Nothing selected: the list, the tab strip and the window itself take Enter without effect.
+    for (QWidget* target : {static_cast<QWidget*>(f.list()), static_cast<QWidget*>(f.tabs()),
+                            static_cast<QWidget*>(f.view.get())}) {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(f.view->isVisible());
+    QVERIFY(!detailsOpened);
+    f.VerifyNoSelection();
+    QVERIFY(f.test.prompts.requests.empty());
+
+    // On a focused button, Enter presses it.
+    f.test.prompts.answers.push_back(std::nullopt);
+    f.button("savePlan")->setFocus();
+    QTest::keyClick(f.button("savePlan"), Qt::Key_Return);
+    QCOMPARE(f.test.prompts.requests.size(), std::size_t{1});
+    QVERIFY(f.view->isVisible());
+}
+
+void PlanViewTest::keysSwitchTheDays()
+{
+    PlanViewFixture f;
+    f.Open();
+    QVERIFY(QTest::qWaitForWindowExposed(f.view.get()));
+    f.list()->setFocus();
+    QTest::keyClick(f.list(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(f.tabs()->currentIndex(), 1);
+    QCOMPARE(f.Rows(), f.Names(1));
+    QTest::keyClick(f.list(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(f.tabs()->currentIndex(), 2);
+    QTest::keyClick(f.list(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(f.tabs()->currentIndex(), 0);
+    QTest::keyClick(f.list(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.tabs()->currentIndex(), 2);
+    QCOMPARE(f.Rows(), f.Names(2));
+
+    // Escape closes the view.
+    QTest::keyClick(f.list(), Qt::Key_Escape);
+    QVERIFY(!f.view->isVisible());
+}
+
+void PlanViewTest::unsavedReplacementsAreOfferedForSaving_data()
+{
+    QTest::addColumn<SaveChoice>("choice");
+    QTest::addColumn<QString>("target"); // the file the save dialog answers; empty cancels it
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("Сохранить") << SaveChoice::Save << "plan.kpl" << true << true;
+    QTest::newRow("Сохранить, dialog cancelled") << SaveChoice::Save << "" << false << false;
+    QTest::newRow("Сохранить, save fails") << SaveChoice::Save << "gone/plan.kpl" << false << false;
+    QTest::newRow("Не сохранять") << SaveChoice::Discard << "" << true << false;
+    QTest::newRow("Отмена") << SaveChoice::Cancel << "" << false << false;
+}
+
+void PlanViewTest::unsavedReplacementsAreOfferedForSaving()
+{
+    QFETCH(SaveChoice, choice);
+    QFETCH(QString, target);
+    QFETCH(bool, closes);
+    QFETCH(bool, written);
+    PlanViewFixture f;
+    f.Open();
+    QVERIFY(QTest::qWaitForWindowExposed(f.view.get()));
+    f.ClickRow(2);
+    QTest::mouseClick(f.button("replaceExercise"), Qt::LeftButton);
+    const auto replaced = f.plan.trainings;
+
+    const QString path = target.isEmpty() ? QString() : f.test.folder.filePath(target);
+    f.test.prompts.saveChoices.push_back(choice);
+    if (choice == SaveChoice::Save)
+        f.test.prompts.answers.push_back(path.isEmpty() ? std::nullopt
+                                                        : std::optional(ToPath(path)));
+    QTest::keyClick(f.list(), Qt::Key_Escape);
+
+    QCOMPARE(f.test.prompts.questions, QStringList{QStringLiteral("Сохранить изменения в программе?")});
+    QCOMPARE(f.view->isVisible(), !closes);
+    QCOMPARE(f.plan.trainings, replaced);
+    if (written) {
+        const auto bytes = EncodePlan(replaced);
+        QCOMPARE(ReadBytes(path), QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                             static_cast<qsizetype>(bytes.size())));
+    }
+    QCOMPARE(f.test.prompts.fileErrors.size(), target.startsWith(QLatin1String("gone")) ? 1 : 0);
+
+    // Still open, the view keeps asking until the plan is saved; once saved, it asks no more.
+    if (!closes) {
+        const QString saved = f.test.folder.filePath(QStringLiteral("later.kpl"));
+        f.test.prompts.answers.push_back(ToPath(saved));
+        QTest::mouseClick(f.button("savePlan"), Qt::LeftButton);
+        QVERIFY(!ReadBytes(saved).isNull());
+        f.view->close();
+        QVERIFY(!f.view->isVisible());
+        QCOMPARE(f.test.prompts.questions.size(), 1);
+    }
+}
+
+void PlanViewTest::closingWithoutReplacementsAsksNothing_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("close request") << "close";
+    QTest::newRow("replaced, then saved") << "saved";
+}
+
+void PlanViewTest::closingWithoutReplacementsAsksNothing()
+{
+    QFETCH(QString, way);
+    PlanViewFixture f;
+    f.Open();
+    QVERIFY(QTest::qWaitForWindowExposed(f.view.get()));
+    if (way == QLatin1String("saved")) {
+        f.ClickRow(0);
+        QTest::mouseClick(f.button("replaceExercise"), Qt::LeftButton);
+        f.test.prompts.answers.push_back(ToPath(f.test.folder.filePath(QStringLiteral("p.kpl"))));
+        QTest::mouseClick(f.button("savePlan"), Qt::LeftButton);
+    }
+    if (way == QLatin1String("close"))
+        f.view->close();
+    else
+        QTest::keyClick(f.list(), Qt::Key_Escape);
+    QVERIFY(!f.view->isVisible());
+    QVERIFY(f.test.prompts.questions.isEmpty());
 }
 
 QTEST_MAIN(PlanViewTest)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Prints the ratios of one benchmark run from Google Benchmark's JSON output."""
+"""Prints the ratios of benchmark runs from Google Benchmark's JSON output files."""
 import json
 import sys
 
@@ -8,6 +8,8 @@ RATIOS = [
     ("BM_ReadWorkbook", "BM_PugixmlSameOutput", 0.4),
     ("BM_ReadWorkbook", "BM_QXmlStreamReaderSameOutput", 0.06),
     ("BM_ReadWorkbook", "BM_Memcpy", None),
+    ("BM_RenderDrawingCold", "BM_DecodePngOfTheSameSize", None),
+    ("BM_RenderDrawingCached", "BM_DecodePngOfTheSameSize", None),
 ]
 
 
@@ -29,8 +31,10 @@ def times(report):
 
 
 def main():
-    with open(sys.argv[1], encoding="utf-8") as f:
-        measured = times(json.load(f))
+    measured = {}
+    for path in sys.argv[1:]:
+        with open(path, encoding="utf-8") as f:
+            measured.update(times(json.load(f)))
     unmeasured = False
     print()
     print("Ratios (CPU time per iteration, median of the repetitions):")

@@ -1,6 +1,10 @@
 #include "ui/photoview.h"
 
+#include "ui/illustrations.h"
+
 #include <QPainter>
+
+#include <cmath>
 
 namespace kelvado {
 
@@ -14,6 +18,14 @@ PhotoView::PhotoView(QWidget* parent) : QWidget(parent)
 void PhotoView::setImage(const QImage& image)
 {
     m_image = image;
+    m_drawing.reset();
+    update();
+}
+
+void PhotoView::setDrawing(PictureId picture)
+{
+    m_image = QImage();
+    m_drawing = picture;
     update();
 }
 
@@ -34,13 +46,24 @@ void PhotoView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    if (m_image.isNull())
+    QImage shown = m_image;
+    QSize fitted;
+    if (m_drawing) {
+        // Rendered for the device pixels it covers, then drawn one to one.
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels(int(std::floor(width() * ratio)), int(std::floor(height() * ratio)));
+        shown = Illustrations::BuiltIn().Render(*m_drawing, pixels);
+        fitted = (QSizeF(shown.size()) / ratio).toSize();
+        shown.setDevicePixelRatio(ratio);
+    } else if (!shown.isNull()) {
+        fitted = shown.size().scaled(size(), Qt::KeepAspectRatio);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+    if (shown.isNull())
         return;
-    const QSize fitted = m_image.size().scaled(size(), Qt::KeepAspectRatio);
     QRect target(QPoint(), fitted);
     target.moveCenter(rect().center());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, m_image);
+    painter.drawImage(target, shown);
 }
 
 } // namespace kelvado

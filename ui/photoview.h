@@ -1,20 +1,30 @@
 #pragma once
 
+#include "catalogue/exercise.h"
+
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+
 namespace kelvado {
 
-// A picture on white, as large as the widget allows, keeping its aspect ratio.
+// A picture on white, as large as the widget allows, keeping its aspect ratio: a bitmap, or one
+// of the built-in drawings, rendered at the widget's size in device pixels.
 class PhotoView : public QWidget {
     Q_OBJECT
 
 public:
     explicit PhotoView(QWidget* parent = nullptr);
 
-    // The picture shown; a null image shows none.
+    // The bitmap shown; null when a drawing or nothing is shown.
     const QImage& image() const { return m_image; }
+    // The built-in drawing shown, if one is.
+    std::optional<PictureId> drawing() const { return m_drawing; }
+
+    // Shows the bitmap; a null image shows nothing.
     void setImage(const QImage& image);
+    void setDrawing(PictureId picture);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -24,6 +34,7 @@ protected:
 
 private:
     QImage m_image;
+    std::optional<PictureId> m_drawing;
 };
 
 } // namespace kelvado

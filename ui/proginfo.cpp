@@ -1,6 +1,7 @@
 #include "ui/proginfo.h"
 
 #include "ui/dialogkeys.h"
+#include "ui/illustrations.h"
 #include "ui/textconvert.h"
 #include "ui/windowsize.h"
 #include "ui_pibmp.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -61,8 +63,14 @@ piBmp::~piBmp() = default;
 void piBmp::SetImage(const QImage& image)
 {
     // Every paint reads the photo again; an unchanged picture needs no repaint.
-    if (image != m_ui->picture->image())
+    if (m_ui->picture->drawing() || image != m_ui->picture->image())
         m_ui->picture->setImage(image);
+}
+
+void piBmp::SetDrawing(PictureId picture)
+{
+    if (m_ui->picture->drawing() != picture)
+        m_ui->picture->setDrawing(picture);
 }
 
 void piBmp::Clear()
@@ -180,9 +188,13 @@ void ProgInfo::OnPaint()
     const QString folder = m_environment.photoFolder.isEmpty()
         ? QCoreApplication::applicationDirPath()
         : m_environment.photoFolder;
-    const QString path = PhotoPath(folder, m_pictures.at(m_pictureIndex));
+    // The user's own photo wins; without one, the built-in drawing stands in.
+    const PictureId picture = m_pictures.at(m_pictureIndex);
+    const QString path = PhotoPath(folder, picture);
     QImage photo;
-    if (photo.load(path)) {
+    if (!QFileInfo::exists(path) && Illustrations::BuiltIn().Has(picture)) {
+        m_photoPage->SetDrawing(picture);
+    } else if (photo.load(path)) {
         m_photoPage->SetImage(photo);
     } else {
         m_photoPage->Clear();

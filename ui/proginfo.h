@@ -64,6 +64,7 @@ public:
     ~piBmp() override;
 
     void SetImage(const QImage& image);
+    void SetDrawing(PictureId picture);
     void Clear();
     // Tells which photo of how many is shown, for those who cannot see it.
     void SetPosition(int index, int count);

@@ -10,6 +10,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <optional>
+
 using namespace kelvado;
 using namespace kelvado::testing;
 
@@ -28,7 +30,8 @@ Exercise MakeExercise(std::u16string name, std::int32_t group, std::u16string va
     return exercise;
 }
 
-// Ids of the catalogue below.
+// Ids of the catalogue below. Their pictures have no built-in drawings, so that the photo files
+// alone decide what is shown.
 constexpr ExerciseId WithEverything = 0;
 constexpr ExerciseId WithoutVariants = 1;
 constexpr ExerciseId WithoutPictures = 2;
@@ -38,10 +41,10 @@ constexpr ExerciseId OnePicture = 3;
 struct DetailsFixture {
     DetailsFixture() : plan(storedSplit, test.environment.settingsFolder, test.prompts)
     {
-        plan.catalogue.append(MakeExercise(u"Сгибания рук со штангой", 2, u"Хватом уже плеч.", {100, 101}));
-        plan.catalogue.append(MakeExercise(u"Приседания", 9, u"", {102, 103}));
+        plan.catalogue.append(MakeExercise(u"Сгибания рук со штангой", 2, u"Хватом уже плеч.", {400, 401}));
+        plan.catalogue.append(MakeExercise(u"Приседания", 9, u"", {402, 403}));
         plan.catalogue.append(MakeExercise(u"Мертвая тяга", 7, u"С гантелями.", {}));
-        plan.catalogue.append(MakeExercise(u"Шраги с гантелями", 8, u"", {154}));
+        plan.catalogue.append(MakeExercise(u"Шраги с гантелями", 8, u"", {454}));
     }
 
     ProgInfo& Open(ExerciseId id)
@@ -101,6 +104,9 @@ private slots:
     void onePictureStaysOnIt();
     void photoFileIsNumberedFromOne_data();
     void photoFileIsNumberedFromOne();
+    void unreadablePhotosAreReported_data();
+    void unreadablePhotosAreReported();
+    void firstExerciseAnimatesItsDrawings();
     void missingPhotoIsReportedOnce_data();
     void missingPhotoIsReportedOnce();
     void reportsNeverStack();
@@ -158,8 +164,8 @@ void DetailsTest::descriptionPageShowsTheTexts()
 void DetailsTest::photosCycleEverySecond()
 {
     DetailsFixture f;
-    f.WritePhoto(1, Qt::red);
-    f.WritePhoto(2, Qt::green);
+    f.WritePhoto(301, Qt::red);
+    f.WritePhoto(302, Qt::green);
     ProgInfo& window = f.Open(WithEverything);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -178,7 +184,7 @@ void DetailsTest::photosCycleEverySecond()
     QCOMPARE(f.Shown(), before);
 
     // Every paint reads the file anew.
-    f.WritePhoto(before == QColor(Qt::red) ? 1 : 2, Qt::blue);
+    f.WritePhoto(before == QColor(Qt::red) ? 301 : 302, Qt::blue);
     window.repaint();
     QCOMPARE(f.Shown(), QColor(Qt::blue));
     QVERIFY(f.test.prompts.messages.isEmpty());
@@ -187,14 +193,14 @@ void DetailsTest::photosCycleEverySecond()
 void DetailsTest::onePictureStaysOnIt()
 {
     DetailsFixture f;
-    f.WritePhoto(55, Qt::yellow);
+    f.WritePhoto(355, Qt::yellow);
     ProgInfo& window = f.Open(OnePicture);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(f.Shown(), QColor(Qt::yellow));
     window.OnTimer();
     window.OnTimer();
     QCOMPARE(f.Shown(), QColor(Qt::yellow));
-    f.WritePhoto(55, Qt::cyan);
+    f.WritePhoto(355, Qt::cyan);
     window.OnTimer();
     QCOMPARE(f.Shown(), QColor(Qt::cyan));
 }
@@ -208,6 +214,7 @@ void DetailsTest::photoFileIsNumberedFromOne_data()
     QTest::newRow("254") << PictureId{254} << 155;
 }
 
+// Without a file the built-in drawing is shown; a file (p - 99).bmp beside the program wins.
 void DetailsTest::photoFileIsNumberedFromOne()
 {
     QFETCH(PictureId, picture);
@@ -216,18 +223,76 @@ void DetailsTest::photoFileIsNumberedFromOne()
     f.plan.catalogue.append(MakeExercise(u"Жим", 6, u"", {picture}));
     const auto id = static_cast<ExerciseId>(f.plan.catalogue.size() - 1);
 
-    ProgInfo& missing = f.Open(id);
-    QVERIFY(QTest::qWaitForWindowExposed(&missing));
-    QTRY_COMPARE(f.test.prompts.messages, QStringList{QStringLiteral("Failed load ") + f.PhotoFile(number)});
+    ProgInfo& builtIn = f.Open(id);
+    QVERIFY(QTest::qWaitForWindowExposed(&builtIn));
+    auto* view = builtIn.findChild<PhotoView*>("picture");
+    QTRY_COMPARE(view->drawing(), std::optional<PictureId>(picture));
     QVERIFY(!f.Shown().isValid());
 
     f.WritePhoto(number, Qt::magenta);
     ProgInfo& present = f.Open(id);
     QVERIFY(QTest::qWaitForWindowExposed(&present));
     QTRY_COMPARE(f.Shown(), QColor(Qt::magenta));
-    QCOMPARE(f.test.prompts.messages.size(), 1);
+    QVERIFY(!present.findChild<PhotoView*>("picture")->drawing());
+    QVERIFY(f.test.prompts.messages.isEmpty());
     QCOMPARE(QDir(PhotoPath(QStringLiteral("/opt/kelvado"), picture)).path(),
              QStringLiteral("/opt/kelvado/%1.bmp").arg(number));
+}
+
+void DetailsTest::unreadablePhotosAreReported_data()
+{
+    QTest::addColumn<PictureId>("picture");
+    QTest::addColumn<QByteArray>("content"); // of the file (p - 99).bmp; null for none
+    QTest::newRow("damaged file, drawing built in") << PictureId{100} << QByteArray("BM not really");
+    QTest::newRow("empty file, drawing built in") << PictureId{254} << QByteArray("");
+    QTest::newRow("no file, no drawing") << PictureId{255} << QByteArray();
+    QTest::newRow("no file, picture below the first") << PictureId{99} << QByteArray();
+}
+
+void DetailsTest::unreadablePhotosAreReported()
+{
+    QFETCH(PictureId, picture);
+    QFETCH(QByteArray, content);
+    DetailsFixture f;
+    const QString file = f.PhotoFile(int(picture) - 99);
+    if (!content.isNull())
+        WriteBytes(file, content);
+    f.plan.catalogue.append(MakeExercise(u"Жим", 6, u"", {picture}));
+    ProgInfo& window = f.Open(static_cast<ExerciseId>(f.plan.catalogue.size() - 1));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(f.test.prompts.messages, QStringList{QStringLiteral("Failed load ") + file});
+    auto* view = window.findChild<PhotoView*>("picture");
+    QVERIFY(view->image().isNull());
+    QVERIFY(!view->drawing());
+}
+
+void DetailsTest::firstExerciseAnimatesItsDrawings()
+{
+    DetailsFixture f;
+    f.plan.catalogue.append(MakeExercise(u"Сгибания рук со штангой", 2, u"", {100, 101}));
+    ProgInfo& window = f.Open(static_cast<ExerciseId>(f.plan.catalogue.size() - 1));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QTabBar*>("pageTabs")->setCurrentIndex(1);
+    auto* view = window.findChild<PhotoView*>("picture");
+
+    // Start, then end, then start again, one step a tick.
+    QTRY_COMPARE(view->drawing(), std::optional<PictureId>(100));
+    const QImage start = view->grab().toImage();
+    window.OnTimer();
+    QCOMPARE(view->drawing(), std::optional<PictureId>(101));
+    const QImage end = view->grab().toImage();
+    window.OnTimer();
+    QCOMPARE(view->drawing(), std::optional<PictureId>(100));
+    QVERIFY(start != end);
+    for (const QImage& shown : {start, end}) {
+        int drawn = 0;
+        for (int y = 0; y < shown.height(); y += 2) {
+            for (int x = 0; x < shown.width(); x += 2)
+                drawn += shown.pixelColor(x, y) != QColor(Qt::white);
+        }
+        QVERIFY(drawn > shown.width() * shown.height() / 400);
+    }
+    QVERIFY(f.test.prompts.messages.isEmpty());
 }
 
 void DetailsTest::missingPhotoIsReportedOnce_data()
@@ -242,13 +307,13 @@ void DetailsTest::missingPhotoIsReportedOnce()
 {
     QFETCH(int, page);
     DetailsFixture f;
-    f.WritePhoto(1, Qt::red);
+    f.WritePhoto(301, Qt::red);
     ProgInfo& window = f.Open(WithEverything);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     f.tabs()->setCurrentIndex(page);
     QTRY_COMPARE(f.Shown(), QColor(Qt::red));
 
-    const QStringList once{QStringLiteral("Failed load ") + f.PhotoFile(2)};
+    const QStringList once{QStringLiteral("Failed load ") + f.PhotoFile(302)};
     window.OnTimer();
     QTRY_COMPARE(f.test.prompts.messages, once);
     QVERIFY(!f.Shown().isValid());
@@ -288,8 +353,8 @@ void DetailsTest::reportsNeverStack()
         QTest::qWait(10);
     }
     QCOMPARE(f.test.prompts.messages,
-             (QStringList{QStringLiteral("Failed load ") + f.PhotoFile(1),
-                          QStringLiteral("Failed load ") + f.PhotoFile(2)}));
+             (QStringList{QStringLiteral("Failed load ") + f.PhotoFile(301),
+                          QStringLiteral("Failed load ") + f.PhotoFile(302)}));
     QCOMPARE(f.test.prompts.deepestNesting, 1);
 }
 

@@ -1,0 +1,106 @@
+#include "ui/illustrations.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTextStream>
+
+namespace kelvado {
+
+namespace {
+
+constexpr int FirstDrawingPicture = 100;
+// Room for the rendered drawings of a few windows at a high scale, in KiB.
+constexpr int RenderedCacheKiB = 64 * 1024;
+
+QImage OnWhite(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+QImage RenderSvg(const QString& path, const QSize& maximum)
+{
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return {};
+    QSizeF natural = renderer.viewBoxF().size();
+    if (natural.isEmpty())
+        natural = renderer.defaultSize();
+    const QSize fitted = natural.scaled(maximum, Qt::KeepAspectRatio).toSize();
+    if (fitted.isEmpty())
+        return {};
+    QImage image = OnWhite(fitted);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(), fitted));
+    return image;
+}
+
+QImage RenderBitmap(const QString& path, const QSize& maximum)
+{
+    QImageReader reader(path);
+    const QSize fitted = reader.size().scaled(maximum, Qt::KeepAspectRatio);
+    if (fitted.isEmpty())
+        return {};
+    reader.setScaledSize(fitted);
+    const QImage drawing = reader.read();
+    if (drawing.isNull())
+        return {};
+    QImage image = OnWhite(drawing.size());
+    QPainter(&image).drawImage(0, 0, drawing);
+    return image;
+}
+
+} // namespace
+
+Illustrations::Illustrations(const QString& folder) : m_folder(folder)
+{
+    m_rendered.setMaxCost(RenderedCacheKiB);
+    QFile table(folder + QStringLiteral("/pictures.tsv"));
+    if (!table.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream lines(&table);
+    lines.readLine(); // the column titles
+    while (!lines.atEnd()) {
+        const QStringList columns = lines.readLine().split(QLatin1Char('\t'));
+        bool isNumber = false;
+        const int number = columns.value(0).toInt(&isNumber);
+        if (isNumber && columns.size() > 1 && !columns[1].isEmpty())
+            m_files.insert(number, columns[1]);
+    }
+}
+
+Illustrations& Illustrations::BuiltIn()
+{
+    static Illustrations builtIn(QStringLiteral(":/illustrations"));
+    return builtIn;
+}
+
+bool Illustrations::Has(PictureId picture) const
+{
+    return m_files.contains(int(picture) - FirstDrawingPicture + 1);
+}
+
+QImage Illustrations::Render(PictureId picture, const QSize& maximum)
+{
+    const auto file = m_files.constFind(int(picture) - FirstDrawingPicture + 1);
+    if (file == m_files.constEnd() || maximum.isEmpty())
+        return {};
+    const quint64 key = (quint64(picture) << 40) | (quint64(maximum.width() & 0xFFFFF) << 20)
+        | quint64(maximum.height() & 0xFFFFF);
+    if (const QImage* rendered = m_rendered.object(key))
+        return *rendered;
+
+    const QString path = m_folder + QLatin1Char('/') + *file;
+    QImage image = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
+        ? RenderSvg(path, maximum)
+        : RenderBitmap(path, maximum);
+    if (!image.isNull())
+        m_rendered.insert(key, new QImage(image), qMax(1, int(image.sizeInBytes() / 1024)));
+    return image;
+}
+
+} // namespace kelvado

@@ -98,6 +98,7 @@ void TrainingPlan::LoadPlanFromBytes(std::span<const unsigned char> bytes,
                                      const std::filesystem::path& path)
 {
     trainings = DecodePlan(bytes, catalogue.size(), path);
+    generatedSplit.reset();
 }
 
 } // namespace kelvado

@@ -101,6 +101,7 @@ bool TrainingPlan::Generate(SplitType splitType)
             plan[day].push_back(*DrawAndRemove(pools[day]));
     }
     trainings = std::move(plan);
+    generatedSplit = splitType;
     return true;
 }
 

@@ -46,6 +46,10 @@ public:
     bool useMachines = true;
     Catalogue catalogue;
     std::array<Training, DayCount> trainings;
+    // The preset that made the current plan: the one Generate used (after a random pick, the
+    // preset picked). Empty before the first plan and for a plan loaded from a file, which does
+    // not record it.
+    std::optional<SplitType> generatedSplit;
 
     // The ids of the group's exercises that the machine setting admits, in catalogue order.
     // The result lives in one buffer that the next call refills.

@@ -30,6 +30,7 @@ struct ExactCase {
     bool useMachines;
     std::vector<std::uint32_t> numbers;
     Plan expected;
+    SplitType used; // the preset the plan then records
 };
 
 // Test names list the case by its name alone.
@@ -50,6 +51,7 @@ TEST_P(GenerateExact, DrawsThePlanThatTheNumbersSelect)
     ASSERT_TRUE(plan->Generate(c.split));
 
     EXPECT_EQ(plan->trainings, c.expected);
+    EXPECT_EQ(plan->generatedSplit, c.used);
     EXPECT_EQ(random->drawn(), c.numbers.size());
 }
 
@@ -59,31 +61,38 @@ INSTANTIATE_TEST_SUITE_P(
         // Always the last entry: shows each pool's order from its end.
         ExactCase{"preset0_last_entries", SplitType::ChestArms_BackShoulders_Legs, true,
                   {50, 49, 48, 47, 46, 45, 23, 22, 21, 20, 19, 18, 14, 13, 12, 11, 10, 9},
-                  {{{74, 73, 72, 33, 32, 31}, {45, 44, 43, 42, 41, 40}, {89, 88, 87, 86, 85, 84}}}},
+                  {{{74, 73, 72, 33, 32, 31}, {45, 44, 43, 42, 41, 40}, {89, 88, 87, 86, 85, 84}}},
+                  SplitType::ChestArms_BackShoulders_Legs},
         ExactCase{"preset1_without_machines",
                   SplitType::BackTriceps_ChestBiceps_Legs,
                   false,
                   {15, 23, 0, 1000, 13, 2147483647, 30, 9, 29, 8, 26, 60, 3, 3, 5, 3, 1, 7},
-                  {{{72, 19, 66, 25, 74, 26}, {45, 3, 51, 4, 44, 5}, {86, 87, 83, 89, 85, 88}}}},
+                  {{{72, 19, 66, 25, 74, 26}, {45, 3, 51, 4, 44, 5}, {86, 87, 83, 89, 85, 88}}},
+                  SplitType::BackTriceps_ChestBiceps_Legs},
         // Picks at the seams between groups.
         ExactCase{"preset2_group_seams",
                   SplitType::BackChest_ShouldersArms_Legs,
                   true,
                   {12, 11, 11, 22, 0, 41, 34, 36, 35, 45, 33, 33, 14, 14, 1, 12, 10, 5},
-                  {{{46, 71, 47, 59, 60, 58}, {72, 34, 74, 45, 33, 73}, {89, 75, 77, 76, 88, 83}}}},
+                  {{{46, 71, 47, 59, 60, 58}, {72, 34, 74, 45, 33, 73}, {89, 75, 77, 76, 88, 83}}},
+                  SplitType::BackChest_ShouldersArms_Legs},
         ExactCase{"random_picks_preset0", SplitType::Random, true,
                   {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                  {{{46, 47, 48, 49, 50, 51}, {60, 61, 62, 63, 64, 65}, {75, 76, 77, 78, 79, 80}}}},
+                  {{{46, 47, 48, 49, 50, 51}, {60, 61, 62, 63, 64, 65}, {75, 76, 77, 78, 79, 80}}},
+                  SplitType::ChestArms_BackShoulders_Legs},
         ExactCase{"random_picks_preset1", SplitType::Random, true,
                   {4, 27, 26, 25, 24, 23, 22, 40, 39, 38, 37, 36, 35, 14, 13, 12, 11, 10, 9},
-                  {{{74, 73, 72, 27, 26, 25}, {45, 44, 43, 42, 41, 40}, {89, 88, 87, 86, 85, 84}}}},
+                  {{{74, 73, 72, 27, 26, 25}, {45, 44, 43, 42, 41, 40}, {89, 88, 87, 86, 85, 84}}},
+                  SplitType::BackTriceps_ChestBiceps_Legs},
         ExactCase{"random_picks_preset2_without_machines", SplitType::Random, false,
                   {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                  {{{66, 67, 68, 69, 70, 71}, {3, 4, 5, 6, 7, 8}, {83, 84, 85, 86, 87, 88}}}},
+                  {{{66, 67, 68, 69, 70, 71}, {3, 4, 5, 6, 7, 8}, {83, 84, 85, 86, 87, 88}}},
+                  SplitType::BackChest_ShouldersArms_Legs},
         // A stored split type beyond the presets counts as random.
         ExactCase{"stored_value_above_three_is_random", static_cast<SplitType>(7), true,
                   {5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                  {{{60, 61, 62, 63, 64, 65}, {0, 1, 2, 3, 4, 5}, {75, 76, 77, 78, 79, 80}}}}),
+                  {{{60, 61, 62, 63, 64, 65}, {0, 1, 2, 3, 4, 5}, {75, 76, 77, 78, 79, 80}}},
+                  SplitType::BackChest_ShouldersArms_Legs}),
     [](const auto& info) { return info.param.name; });
 
 // Groups a preset may draw from, for day 1 and day 2; day 3 is always Legs.
@@ -126,6 +135,7 @@ TEST_P(GenerateInvariants, HoldForManySeeds)
         const bool randomSplit = split == SplitType::Random;
         ASSERT_EQ(random.drawn().size(), randomSplit ? 19u : 18u);
         const std::size_t preset = randomSplit ? random.drawn().front() % 3 : static_cast<std::size_t>(split);
+        EXPECT_EQ(plan.generatedSplit, static_cast<SplitType>(preset));
 
         std::set<ExerciseId> seen;
         for (std::size_t day = 0; day < DayCount; ++day) {
@@ -192,11 +202,13 @@ TEST_P(GenerateShortPool, KeepsThePreviousPlan)
     plan->useMachines = c.useMachines;
     const Plan previous = {{{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {13, 14, 15, 16, 17, 18}}};
     plan->trainings = previous;
+    plan->generatedSplit = SplitType::BackChest_ShouldersArms_Legs;
     random->Script({0});
 
     EXPECT_FALSE(plan->Generate(c.split));
 
     EXPECT_EQ(plan->trainings, previous);
+    EXPECT_EQ(plan->generatedSplit, SplitType::BackChest_ShouldersArms_Legs);
     // Only the pick of a random split is drawn.
     EXPECT_EQ(random->drawn(), c.split == SplitType::Random ? 1u : 0u);
 }

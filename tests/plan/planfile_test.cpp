@@ -54,10 +54,13 @@ TEST_F(PlanFile, LoadsWhatWasSaved)
     plan->trainings = saved;
     plan->SavePlanTo(File());
     plan->trainings = OtherPlan;
+    plan->generatedSplit = SplitType::BackTriceps_ChestBiceps_Legs;
 
     plan->LoadPlanFrom(File());
 
     EXPECT_EQ(plan->trainings, saved);
+    // The file does not say which preset made it.
+    EXPECT_EQ(plan->generatedSplit, std::nullopt);
 }
 
 TEST_F(PlanFile, ReplacesAnExistingFileWhole)
@@ -138,6 +141,7 @@ TEST_P(RejectedPlanFile, LeavesThePlanUnchanged)
     const std::filesystem::path file = folder.path() / "plan.kpl";
     WriteBytes(file, c.bytes);
     plan->trainings = OtherPlan;
+    plan->generatedSplit = SplitType::ChestArms_BackShoulders_Legs;
 
     try {
         plan->LoadPlanFrom(file);
@@ -147,6 +151,7 @@ TEST_P(RejectedPlanFile, LeavesThePlanUnchanged)
         EXPECT_EQ(rejected.path(), file);
     }
     EXPECT_EQ(plan->trainings, OtherPlan);
+    EXPECT_EQ(plan->generatedSplit, SplitType::ChestArms_BackShoulders_Legs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,6 +204,7 @@ TEST_P(PlanFileLoadError, ThrowsTheCauseAndKeepsThePlan)
     std::filesystem::create_directory(folder.path() / "folder.kpl");
     const std::filesystem::path target = folder.path() / c.target;
     plan->trainings = OtherPlan;
+    plan->generatedSplit = SplitType::ChestArms_BackShoulders_Legs;
 
     try {
         plan->LoadPlanFrom(target);
@@ -208,6 +214,7 @@ TEST_P(PlanFileLoadError, ThrowsTheCauseAndKeepsThePlan)
         EXPECT_EQ(error.path(), target);
     }
     EXPECT_EQ(plan->trainings, OtherPlan);
+    EXPECT_EQ(plan->generatedSplit, SplitType::ChestArms_BackShoulders_Legs);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -40,6 +40,7 @@ TEST_P(ReplaceExercise, TakesTheDrawnOtherExerciseOfTheGroup)
     const ReplaceCase& c = GetParam();
     plan->trainings = BasePlan;
     plan->useMachines = c.useMachines;
+    plan->generatedSplit = SplitType::BackChest_ShouldersArms_Legs;
     random->Script({c.number});
 
     ASSERT_TRUE(plan->ReplaceExercise(c.day, c.position));
@@ -47,6 +48,8 @@ TEST_P(ReplaceExercise, TakesTheDrawnOtherExerciseOfTheGroup)
     Plan expected = BasePlan;
     expected[c.day][c.position] = c.expected;
     EXPECT_EQ(plan->trainings, expected);
+    // A swap stays within the group, so the plan is still the preset's.
+    EXPECT_EQ(plan->generatedSplit, SplitType::BackChest_ShouldersArms_Legs);
     EXPECT_EQ(random->drawn(), 1u);
 }
 

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPrintDialog>
 
 namespace kelvado {
 
@@ -58,6 +59,14 @@ SaveChoice QtUserPrompts::AskToSaveChanges(QWidget* owner, const QString& questi
     default:
         return SaveChoice::Cancel;
     }
+}
+
+bool QtUserPrompts::ChoosePrinter(QWidget* owner, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, owner != nullptr ? owner : DialogOwner());
+    // One page: no page range, no selection, no current page to choose.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<std::filesystem::path> QtUserPrompts::Choose(const FileDialogRequest& request)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 namespace kelvado {
@@ -22,6 +23,8 @@ public:
     // Asks the question with the buttons «Сохранить», «Не сохранять» and «Отмена»; Escape and
     // closing the box cancel.
     virtual SaveChoice AskToSaveChanges(QWidget* owner, const QString& question) = 0;
+    // The system print dialog, which sets up printer; true when the user chose to print.
+    virtual bool ChoosePrinter(QWidget* owner, QPrinter& printer) = 0;
 };
 
 } // namespace kelvado

@@ -1,5 +1,7 @@
 #include "fakeprompts.h"
 
+#include <QPrinter>
+
 #include <algorithm>
 
 namespace kelvado::testing {
@@ -32,6 +34,21 @@ std::optional<std::filesystem::path> FakePrompts::Choose(const FileDialogRequest
     auto answer = answers.front();
     answers.pop_front();
     return answer;
+}
+
+bool FakePrompts::ChoosePrinter(QWidget*, QPrinter& printer)
+{
+    printLayouts.push_back(printer.pageLayout());
+    if (printAnswers.empty())
+        return false;
+    const auto answer = printAnswers.front();
+    printAnswers.pop_front();
+    if (!answer)
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(answer->file);
+    printer.setCopyCount(answer->copies);
+    return true;
 }
 
 void FakePrompts::Open(QStringList& record, const QString& text)

@@ -2,6 +2,7 @@
 
 #include "ui/userprompts.h"
 
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,7 @@ public:
     void ShowFileError(QWidget* owner, const QString& text) override;
     SaveChoice AskToSaveChanges(QWidget* owner, const QString& question) override;
     std::optional<std::filesystem::path> Choose(const FileDialogRequest& request) override;
+    bool ChoosePrinter(QWidget* owner, QPrinter& printer) override;
 
     QStringList messages;   // OK boxes without icon, in order
     QStringList fileErrors; // standard file-error boxes, in order
@@ -27,6 +29,15 @@ public:
     QStringList questions; // save-changes questions, in order
     // The answers of the coming save-changes questions; an empty queue does not save.
     std::deque<SaveChoice> saveChoices;
+    // How a print dialog is answered: printing as PDF into a file, as its "print to file" does.
+    struct PrintAnswer {
+        QString file;
+        int copies = 1;
+    };
+    // The answers of the coming print dialogs; nothing, or an empty queue, cancels.
+    std::deque<std::optional<PrintAnswer>> printAnswers;
+    // The printer's page layout as each print dialog opened.
+    std::vector<QPageLayout> printLayouts;
     // Runs while a box is open, as the window's own events would while a person reads it.
     std::function<void()> whileBoxOpen;
     int deepestNesting = 0;

@@ -1,0 +1,164 @@
+#include "ui/planexport.h"
+
+#include "plan/fileerror.h"
+#include "plan/fileio.h"
+#include "ui/plansheet.h"
+#include "ui/userprompts.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <span>
+
+namespace kelvado {
+
+namespace {
+
+const QString PageTitle = QStringLiteral("Программа тренировок");
+
+QString ExerciseLine(const PlanSheet::Row& row)
+{
+    return row.name + QStringLiteral(" — ") + row.group;
+}
+
+} // namespace
+
+QString PlanText(const TrainingPlan& plan)
+{
+    const PlanSheet sheet = SheetOf(plan);
+    QString text;
+    for (std::size_t day = 0; day < sheet.days.size(); ++day) {
+        if (day > 0)
+            text += QLatin1Char('\n');
+        text += sheet.days[day].title + QLatin1Char('\n');
+        int number = 0;
+        for (const PlanSheet::Row& row : sheet.days[day].rows)
+            text += QStringLiteral("%1. ").arg(++number) + ExerciseLine(row) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString PlanHtml(const TrainingPlan& plan)
+{
+    const PlanSheet sheet = SheetOf(plan);
+    // The charset travels with the markup: some programs that paste HTML assume another.
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>\n");
+    for (const PlanSheet::Day& day : sheet.days) {
+        html += QStringLiteral("<h2>%1</h2>\n<ol>\n").arg(day.title.toHtmlEscaped());
+        for (const PlanSheet::Row& row : day.rows)
+            html += QStringLiteral("<li>%1</li>\n").arg(ExerciseLine(row).toHtmlEscaped());
+        html += QStringLiteral("</ol>\n");
+    }
+    html += QStringLiteral("</body></html>\n");
+    return html;
+}
+
+std::unique_ptr<QMimeData> PlanMimeData(const TrainingPlan& plan)
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setText(PlanText(plan));
+    data->setHtml(PlanHtml(plan));
+    return data;
+}
+
+QPageLayout PlanPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                       QPageLayout::Millimeter);
+}
+
+QByteArray PlanPdf(const TrainingPlan& plan, QDate date, const PictureProvider& pictures)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return {};
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(PlanPageLayout());
+    writer.setTitle(PageTitle);
+    writer.setCreator(QStringLiteral("Kelvado"));
+    const PlanPage page(SheetOf(plan), date, writer, pictures);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return {};
+    page.Paint(painter);
+    if (!painter.end())
+        return {};
+    return bytes;
+}
+
+void WritePlanPdf(const TrainingPlan& plan, const std::filesystem::path& path, QDate date,
+                  const PictureProvider& pictures)
+{
+    const QByteArray pdf = PlanPdf(plan, date, pictures);
+    if (pdf.isEmpty())
+        throw FileError(FileError::Cause::Other, path);
+    const auto* data = reinterpret_cast<const unsigned char*>(pdf.constData());
+    const std::span<const unsigned char> bytes(data, static_cast<std::size_t>(pdf.size()));
+    WriteFileAtomically(path, bytes, WhenUnwritable::Throw);
+}
+
+FileDialogRequest PdfFileRequest()
+{
+    FileDialogRequest request;
+    request.kind = FileDialogKind::Save;
+    request.defaultSuffix = u"pdf";
+    request.filterDescription = u"PDF";
+    request.filterPattern = u"*.pdf";
+    request.confirmOverwrite = true;
+    request.hideReadOnly = true;
+    return request;
+}
+
+void CopyPlan(const TrainingPlan& plan)
+{
+    QGuiApplication::clipboard()->setMimeData(PlanMimeData(plan).release());
+}
+
+bool PrintPlan(const TrainingPlan& plan, UserPrompts& prompts, QWidget* owner, QDate date,
+               const PictureProvider& pictures)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(PlanPageLayout());
+    printer.setDocName(PageTitle);
+    printer.setCreator(QStringLiteral("Kelvado"));
+    if (!prompts.ChoosePrinter(owner, printer))
+        return false;
+
+    // Laid out for what the dialog chose: another paper gets the same page, fitted to it.
+    const PlanPage page(SheetOf(plan), date, printer, pictures);
+    QPainter painter;
+    bool printed = painter.begin(&printer);
+    if (printed) {
+        // A printer that cannot make copies itself gets one page per copy.
+        const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+        for (int copy = 0; copy < copies && printed; ++copy) {
+            if (copy > 0)
+                printed = printer.newPage();
+            if (printed)
+                page.Paint(painter);
+        }
+        printed = painter.end() && printed;
+    }
+    if (!printed)
+        prompts.ShowFileError(owner, QStringLiteral("Не удалось напечатать программу."));
+    return printed;
+}
+
+bool SavePlanPdf(const TrainingPlan& plan, FileDialogs& dialogs, QDate date,
+                 const PictureProvider& pictures)
+{
+    const auto path = dialogs.Choose(PdfFileRequest());
+    if (!path)
+        return false;
+    WritePlanPdf(plan, *path, date, pictures);
+    return true;
+}
+
+} // namespace kelvado

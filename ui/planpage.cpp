@@ -135,14 +135,17 @@ public:
         if (!dateText.isEmpty()) {
             const qreal advance = m_fitter.Metrics(subtitleFont).horizontalAdvance(dateText);
             dateWidth = std::min(Width() / 2, std::ceil(advance) + m_pt);
-            AddText(QRectF(Width() - dateWidth, m_y, dateWidth, subtitleHeight), dateText,
-                    subtitleFont, Qt::AlignRight | Qt::AlignVCenter);
         }
+        // In reading order, so that text taken from the PDF reads as the page does.
         if (!split.isEmpty()) {
             const qreal splitWidth =
                 Width() - dateWidth - (dateWidth > 0 ? 2 * ColumnGapPoints * m_pt : 0);
             AddText(QRectF(0, m_y, splitWidth, subtitleHeight), split, subtitleFont,
                     Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        if (!dateText.isEmpty()) {
+            AddText(QRectF(Width() - dateWidth, m_y, dateWidth, subtitleHeight), dateText,
+                    subtitleFont, Qt::AlignRight | Qt::AlignVCenter);
         }
         m_y += subtitleHeight + 4 * m_pt;
         AddRule(1.2 * m_pt);

@@ -421,10 +421,11 @@ void PlanExportTest::pdfIsOnePageWithEveryName()
     QCOMPARE(Entries(folder), QStringList{QStringLiteral("plan.pdf")});
     QCOMPARE(PdfPages(file), 1);
     const QString text = PdfText(file);
-    QVERIFY2(text.contains(QStringLiteral("Программа тренировок")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("5 марта 2025 г.")), qPrintable(text));
-    if (longestNames)
-        QVERIFY2(text.contains(QStringLiteral("Грудь-руки/Спина-плечи/Ноги")), qPrintable(text));
+    // The header in reading order; the preset only when the plan knows it.
+    const QString header = longestNames
+        ? QStringLiteral("Программа тренировок Грудь-руки/Спина-плечи/Ноги 5 марта 2025 г. Трен. №1")
+        : QStringLiteral("Программа тренировок 5 марта 2025 г. Трен. №1");
+    QVERIFY2(text.startsWith(header), qPrintable(text));
     for (std::size_t day = 0; day < DayCount; ++day) {
         QVERIFY2(text.contains(DayTitle(day)), qPrintable(DayTitle(day)));
         int number = 0;

@@ -16,11 +16,11 @@ int main(int argc, char* argv[])
 
     QDialog dialog;
     auto* menuBar = new QMenuBar(&dialog);
-    QMenu* options = menuBar->addMenu(QStringLiteral("Опции"));
-    options->addAction(QStringLiteral("Сгенерировать программу"));
-    options->addAction(QStringLiteral("Загрузить программу"));
-    options->addAction(QStringLiteral("Об Kelvado"));
-    options->addAction(QStringLiteral("Выход"));
+    QMenu* options = menuBar->addMenu(QStringLiteral("&Опции"));
+    options->addAction(QStringLiteral("&Сгенерировать программу"));
+    options->addAction(QStringLiteral("&Загрузить программу"));
+    options->addAction(QStringLiteral("&Об Kelvado"));
+    options->addAction(QStringLiteral("&Выход"));
     Ui::CKelvadoDlg form;
     form.setupUi(&dialog);
     dialog.layout()->setMenuBar(menuBar);

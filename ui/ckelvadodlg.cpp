@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace kelvado {
 
@@ -56,8 +57,13 @@ void CKelvadoDlg::CreateMenuBar()
 {
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
-    QMenu* options = m_menuBar->addMenu(QStringLiteral("Опции"));
+    // The underlined letters open the menu and pick a command with Alt and a key; F10 opens the
+    // menu too, as on the desktops' own programs.
+    QMenu* options = m_menuBar->addMenu(QStringLiteral("&Опции"));
     options->setObjectName(QStringLiteral("optionsMenu"));
+    auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(openMenu, &QShortcut::activated, m_menuBar,
+            [this, options] { m_menuBar->setActiveAction(options->menuAction()); });
 
     struct Command {
         const char* objectName;
@@ -65,10 +71,10 @@ void CKelvadoDlg::CreateMenuBar()
         void (CKelvadoDlg::*handler)();
     };
     const Command commands[] = {
-        {"actionGenerate", QStringLiteral("Сгенерировать программу"), &CKelvadoDlg::OnGenerate},
-        {"actionLoad", QStringLiteral("Загрузить программу"), &CKelvadoDlg::OnLoadPlan},
-        {"actionAbout", QStringLiteral("Об Kelvado"), &CKelvadoDlg::OnAbout},
-        {"actionExit", QStringLiteral("Выход"), &CKelvadoDlg::OnExit},
+        {"actionGenerate", QStringLiteral("&Сгенерировать программу"), &CKelvadoDlg::OnGenerate},
+        {"actionLoad", QStringLiteral("&Загрузить программу"), &CKelvadoDlg::OnLoadPlan},
+        {"actionAbout", QStringLiteral("&Об Kelvado"), &CKelvadoDlg::OnAbout},
+        {"actionExit", QStringLiteral("&Выход"), &CKelvadoDlg::OnExit},
     };
     for (const Command& command : commands) {
         QAction* action = options->addAction(command.text);

@@ -2,11 +2,16 @@
 
 #include "ui/dialogkeys.h"
 #include "ui/filemessages.h"
+#include "ui/illustrations.h"
+#include "ui/planexport.h"
+#include "ui/plansheet.h"
 #include "ui/proginfo.h"
 #include "ui/textconvert.h"
 #include "ui/windowsize.h"
 #include "ui_programm.h"
 
+#include <QAction>
+#include <QDate>
 #include <QFontMetrics>
 #include <QSignalBlocker>
 
@@ -27,6 +32,12 @@ QString WidestName(const Catalogue& catalogue, const QFontMetrics& metrics)
         }
     }
     return widest;
+}
+
+// The first picture of an exercise on the printed page: its built-in drawing.
+QImage PagePicture(PictureId picture, QSize size)
+{
+    return Illustrations::BuiltIn().Render(picture, size);
 }
 
 } // namespace
@@ -55,9 +66,8 @@ void Programm::OnInitDialog()
     {
         const QSignalBlocker blocker(m_ui->trainingTabs);
         // The tab strip has no pages of its own: the one list below it serves all days.
-        for (const QString& title : {QStringLiteral("Трен. №1"), QStringLiteral("Трен. №2"),
-                                     QStringLiteral("Трен. №3")})
-            m_ui->trainingTabs->addTab(title);
+        for (std::size_t day = 0; day < DayCount; ++day)
+            m_ui->trainingTabs->addTab(DayTitle(day));
         m_ui->trainingTabs->setCurrentIndex(0);
     }
     FillExerciseList();
@@ -73,7 +83,37 @@ void Programm::OnInitDialog()
     connect(m_ui->replaceExercise, &QPushButton::clicked, this, &Programm::OnReplaceExercise);
     connect(m_ui->exerciseDetails, &QPushButton::clicked, this, &Programm::OnExerciseDetails);
     AddTabSwitchingKeys(this, m_ui->trainingTabs);
+    CreatePlanCommands();
     m_ui->exerciseList->setFocus();
+}
+
+void Programm::CreatePlanCommands()
+{
+    struct Command {
+        const char* objectName;
+        QString text;
+        QKeySequence shortcut;
+        void (Programm::*handler)();
+    };
+    const Command commands[] = {
+        {"actionCopyPlan", QStringLiteral("Копировать программу"), QKeySequence(Qt::CTRL | Qt::Key_C),
+         &Programm::OnCopyPlan},
+        {"actionPrintPlan", QStringLiteral("Печать…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+         &Programm::OnPrintPlan},
+        {"actionSavePlanPdf", QStringLiteral("Сохранить в PDF…"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &Programm::OnSavePlanPdf},
+    };
+    // The list's context menu shows them; on the window, their keys work wherever the focus is.
+    m_ui->exerciseList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const Command& command : commands) {
+        auto* action = new QAction(command.text, this);
+        action->setObjectName(QString::fromLatin1(command.objectName));
+        action->setShortcut(command.shortcut);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, command.handler);
+        addAction(action);
+        m_ui->exerciseList->addAction(action);
+    }
 }
 
 void Programm::OnTrainingTabChanged()
@@ -165,6 +205,22 @@ void Programm::OnExerciseDetails()
         m_plan.trainings.at(static_cast<std::size_t>(tab)).at(static_cast<std::size_t>(row));
     ProgInfo details(m_plan, id, m_environment, this);
     details.exec();
+}
+
+void Programm::OnCopyPlan()
+{
+    CopyPlan(m_plan);
+}
+
+void Programm::OnPrintPlan()
+{
+    PrintPlan(m_plan, *m_environment.prompts, this, QDate::currentDate(), PagePicture);
+}
+
+void Programm::OnSavePlanPdf()
+{
+    RunCommand(*m_environment.prompts, this,
+               [this] { SavePlanPdf(m_plan, *m_environment.prompts, QDate::currentDate(), PagePicture); });
 }
 
 void Programm::keyPressEvent(QKeyEvent* event)

@@ -37,6 +37,10 @@ private:
     void OnSavePlan();
     void OnReplaceExercise();
     void OnExerciseDetails();
+    void CreatePlanCommands();
+    void OnCopyPlan();
+    void OnPrintPlan();
+    void OnSavePlanPdf();
 
     void FillExerciseList();
     void UpdateCurrentExercise();

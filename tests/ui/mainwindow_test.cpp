@@ -94,6 +94,7 @@ private slots:
     void buttonAndMenuGenerateAlike_data();
     void buttonAndMenuGenerateAlike();
     void aboutShowsTheExerciseCount();
+    void menuOpensFromTheKeyboard();
     void cancelledLoadChangesNothing();
     void refusedLoadChangesNothing_data();
     void refusedLoadChangesNothing();
@@ -273,6 +274,27 @@ void MainWindowTest::aboutShowsTheExerciseCount()
     QCOMPARE(test.prompts.messages,
              QStringList{QStringLiteral("Kelvado версия CE-1.0\nРазработка: команда Kelvado\n"
                                         "Связь: kelvado@example.org\nУпражнений в базе 90")});
+}
+
+void MainWindowTest::menuOpensFromTheKeyboard()
+{
+    TestEnvironment test;
+    CKelvadoDlg window(test.environment);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* options = window.findChild<QMenu*>("optionsMenu");
+    QCOMPARE(options->title().remove(QLatin1Char('&')), QStringLiteral("Опции"));
+    QStringList commands;
+    for (const QAction* action : options->actions())
+        commands.append(action->text().remove(QLatin1Char('&')));
+    QCOMPARE(commands, (QStringList{QStringLiteral("Сгенерировать программу"),
+                                    QStringLiteral("Загрузить программу"),
+                                    QStringLiteral("Об Kelvado"), QStringLiteral("Выход")}));
+
+    QTest::keyClick(window.findChild<QCheckBox*>("useMachines"), Qt::Key_F10);
+    QTRY_VERIFY(options->isVisible());
+    options->close();
 }
 
 void MainWindowTest::cancelledLoadChangesNothing()

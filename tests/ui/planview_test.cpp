@@ -1,11 +1,15 @@
 #include "uitesting.h"
 
 #include "catalogue/catalogueloader.h"
+#include "ui/planexport.h"
 #include "ui/proginfo.h"
 #include "ui/programm.h"
 #include "ui/textconvert.h"
 #include "ui/userprompts.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -131,6 +135,9 @@ private slots:
     void unsavedReplacementsAreOfferedForSaving();
     void closingWithoutReplacementsAsksNothing_data();
     void closingWithoutReplacementsAsksNothing();
+    void planCommandsInTheContextMenu();
+    void planCommandsByKeyAnywhere_data();
+    void planCommandsByKeyAnywhere();
 };
 
 void PlanViewTest::opensOnDayOneWithoutSelection()
@@ -464,6 +471,74 @@ void PlanViewTest::closingWithoutReplacementsAsksNothing()
     else
         QTest::keyClick(f.list(), Qt::Key_Escape);
     QVERIFY(!f.view->isVisible());
+    QVERIFY(f.test.prompts.questions.isEmpty());
+}
+
+void PlanViewTest::planCommandsInTheContextMenu()
+{
+    PlanViewFixture f;
+    f.Open();
+    QCOMPARE(f.list()->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QStringList items;
+    QStringList keys;
+    for (const QAction* action : f.list()->actions()) {
+        items.append(action->text());
+        keys.append(action->shortcut().toString(QKeySequence::PortableText));
+    }
+    QCOMPARE(items, (QStringList{QStringLiteral("Копировать программу"), QStringLiteral("Печать…"),
+                                 QStringLiteral("Сохранить в PDF…")}));
+    QCOMPARE(keys, (QStringList{"Ctrl+C", "Ctrl+P", "Ctrl+Shift+S"}));
+
+    // The items run their commands.
+    QGuiApplication::clipboard()->clear();
+    f.list()->actions().at(0)->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), PlanText(f.plan));
+}
+
+void PlanViewTest::planCommandsByKeyAnywhere_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("list") << "exerciseList";
+    QTest::newRow("tab strip") << "trainingTabs";
+    QTest::newRow("button") << "savePlan";
+}
+
+void PlanViewTest::planCommandsByKeyAnywhere()
+{
+    QFETCH(QString, focus);
+    PlanViewFixture f;
+    f.Open();
+    QVERIFY(QTest::qWaitForWindowExposed(f.view.get()));
+    f.view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.view.get()));
+    f.ClickRow(1);
+    auto* target = f.view->findChild<QWidget*>(focus);
+    target->setFocus();
+    const auto before = f.plan.trainings;
+
+    // Ctrl+C: the whole plan as text, not the row that has the focus.
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), PlanText(f.plan));
+
+    // Ctrl+P: the print dialog, then the page (printed to a file by the fake dialog).
+    const QString printed = f.test.folder.filePath(QStringLiteral("printed.pdf"));
+    f.test.prompts.printAnswers.push_back(FakePrompts::PrintAnswer{printed, 1});
+    QTest::keyClick(target, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(ReadBytes(printed).startsWith("%PDF"));
+
+    // Ctrl+Shift+S: the PDF save dialog, then the file.
+    const QString saved = f.test.folder.filePath(QStringLiteral("plan.pdf"));
+    f.test.prompts.answers.push_back(ToPath(saved));
+    QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.test.prompts.requests.size(), std::size_t{1});
+    QCOMPARE(ToQString(f.test.prompts.requests.front().filterDescription), QStringLiteral("PDF"));
+    QVERIFY(ReadBytes(saved).startsWith("%PDF"));
+
+    // Reading the plan changed nothing in it or in the view.
+    QCOMPARE(f.plan.trainings, before);
+    QCOMPARE(f.SelectedRow(), 1);
+    QVERIFY(f.test.prompts.fileErrors.isEmpty());
     QVERIFY(f.test.prompts.questions.isEmpty());
 }
 

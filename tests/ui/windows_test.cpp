@@ -6,6 +6,7 @@
 #include "ui/ckelvadodlg.h"
 #include "ui/exerciselist.h"
 #include "ui/proginfo.h"
+#include "ui/plansheet.h"
 #include "ui/programm.h"
 #include "ui/scrollingtext.h"
 #include "ui/textconvert.h"
@@ -286,6 +287,11 @@ void WindowsTest::controlsSitInTheirGroupBoxes()
     QCOMPARE(programType->title(), QStringLiteral("Тип программы"));
     for (const char* name : {"split0", "split1", "split2", "split3"})
         QCOMPARE(main.findChild<QRadioButton*>(name)->parentWidget(), programType);
+    // The printed page names the preset as its button does.
+    for (int split = 0; split < 3; ++split) {
+        QCOMPARE(main.findChild<QRadioButton*>(QStringLiteral("split%1").arg(split))->text(),
+                 SplitTitle(static_cast<SplitType>(split)));
+    }
 
     Programm view(f.plan, f.test.environment);
     QCOMPARE(view.findChild<QLabel*>("currentExercise")->parentWidget(),

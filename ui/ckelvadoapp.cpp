@@ -51,6 +51,7 @@ CKelvadoApp::CKelvadoApp(int& argc, char** argv)
     // The name of the program file: the caption of every message box and the settings folder's.
     setApplicationName(QStringLiteral("kelvado"));
     setOrganizationName(QString());
+    setDesktopFileName(QStringLiteral("org.kelvado.Kelvado"));
     setWindowIcon(ApplicationIcon());
     // The program speaks Russian only, so Qt's own dialogs and buttons do too. Russian is
     // written left to right; saying so keeps Qt from asking the translator at once.

@@ -12,7 +12,7 @@ QString FileErrorText(const FileError& error)
         text = QStringLiteral("Файл %1 не найден.");
         break;
     case FileError::Cause::AccessDenied:
-        text = QStringLiteral("Доступ к %1 запрещён.");
+        text = QStringLiteral("Доступ к %1 запрещен.");
         break;
     case FileError::Cause::DiskFull:
         text = QStringLiteral("Недостаточно места на диске для %1.");

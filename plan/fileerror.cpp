@@ -17,6 +17,8 @@ std::string CauseMessage(FileError::Cause cause, const std::filesystem::path& pa
         return name + ": access denied";
     case FileError::Cause::DiskFull:
         return name + ": disk full";
+    case FileError::Cause::NotRegularFile:
+        return name + ": not a regular file";
     case FileError::Cause::Other:
         break;
     }
@@ -38,22 +40,27 @@ FileError::FileError(Cause cause, std::filesystem::path path)
 {
 }
 
-FileError FileError::FromErrno(int error, std::filesystem::path path)
+FileError::Cause FileError::CauseOf(int error)
 {
     switch (error) {
     case ENOENT:
-        return FileError(Cause::NotFound, std::move(path));
+        return Cause::NotFound;
     case EACCES:
     case EPERM:
-        return FileError(Cause::AccessDenied, std::move(path));
+        return Cause::AccessDenied;
     case ENOSPC:
 #if defined(EDQUOT) && EDQUOT != ENOSPC
     case EDQUOT:
 #endif
-        return FileError(Cause::DiskFull, std::move(path));
+        return Cause::DiskFull;
     default:
-        return FileError(Cause::Other, std::move(path));
+        return Cause::Other;
     }
+}
+
+FileError FileError::FromErrno(int error, std::filesystem::path path)
+{
+    return FileError(CauseOf(error), std::move(path));
 }
 
 PlanFileRejected::PlanFileRejected(Reason reason, std::filesystem::path path)

@@ -9,11 +9,18 @@ namespace kelvado {
 // catches it; the user interface reports it where it dispatched the command.
 class FileError : public std::runtime_error {
 public:
-    enum class Cause { NotFound, AccessDenied, DiskFull, Other };
+    enum class Cause {
+        NotFound,
+        AccessDenied,
+        DiskFull,
+        NotRegularFile, // a folder, FIFO, device or socket where a file was expected
+        Other,
+    };
 
     FileError(Cause cause, std::filesystem::path path);
 
     // The cause that the C library's errno value stands for.
+    static Cause CauseOf(int error);
     static FileError FromErrno(int error, std::filesystem::path path);
 
     Cause cause() const { return m_cause; }

@@ -89,8 +89,8 @@ void TrainingPlan::LoadPlanFrom(const std::filesystem::path& path)
 {
     // Bytes after the plan are never read, whatever the file's size.
     std::vector<unsigned char> bytes;
-    if (const int error = ReadFileStart(path, PlanFileSize, bytes); error != 0)
-        throw FileError::FromErrno(error, path);
+    if (const auto cause = ReadFileStart(path, PlanFileSize, bytes))
+        throw FileError(*cause, path);
     LoadPlanFromBytes(bytes, path);
 }
 

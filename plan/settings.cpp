@@ -16,7 +16,8 @@ constexpr std::size_t SettingsFileSize = 2;
 void TrainingPlan::ReadSettings(SplitType& splitType)
 {
     std::vector<unsigned char> bytes;
-    if (ReadFileStart(m_settingsFile, SettingsFileSize, bytes) != 0)
+    // Whatever stands in the file's way, a FIFO included, gives the defaults without waiting.
+    if (ReadFileStart(m_settingsFile, SettingsFileSize, bytes))
         bytes.clear();
     ApplySettings(bytes, splitType);
 }

@@ -71,8 +71,8 @@ public:
     // with the entry unchanged and no number drawn, when the group offers no alternative.
     [[nodiscard]] bool ReplaceExercise(std::size_t day, std::size_t position);
 
-    // Asks for a target file and writes the plan to it; false when the dialog was cancelled.
-    // Throws FileError.
+    // Asks for a target file and writes the plan to it as WriteFileAtomically does; false when
+    // the dialog was cancelled. Throws FileError.
     bool SavePlan();
     // Asks for a plan file and reads it; false when the dialog was cancelled. Throws FileError
     // and PlanFileRejected, the plan then unchanged.
@@ -85,12 +85,13 @@ public:
     // throws PlanFileRejected, the plan then unchanged.
     void LoadPlanFromBytes(std::span<const unsigned char> bytes, const std::filesystem::path& path);
 
-    // Sets useMachines and splitType from the settings file; defaults when it cannot be read.
+    // Sets useMachines and splitType from the settings file; defaults when it cannot be read or is
+    // not a regular file.
     void ReadSettings(SplitType& splitType);
     // The same from the bytes of a settings file: defaults stand for the bytes it lacks.
     void ApplySettings(std::span<const unsigned char> bytes, SplitType& splitType);
-    // Stores useMachines and splitType; a file that cannot be opened is skipped silently, an
-    // error while writing throws FileError.
+    // Stores useMachines and splitType as WriteFileAtomically does; a file that cannot be created
+    // or replaced is skipped silently, an error while writing throws FileError.
     void WriteSettings(SplitType splitType);
 
     const std::filesystem::path& settingsFile() const { return m_settingsFile; }

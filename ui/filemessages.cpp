@@ -17,6 +17,9 @@ QString FileErrorText(const FileError& error)
     case FileError::Cause::DiskFull:
         text = QStringLiteral("Недостаточно места на диске для %1.");
         break;
+    case FileError::Cause::NotRegularFile:
+        text = QStringLiteral("%1 не является обычным файлом (это папка, канал или устройство).");
+        break;
     case FileError::Cause::Other:
         text = QStringLiteral("Ошибка при обращении к файлу %1.");
         break;

@@ -2,6 +2,9 @@
 
 #include "plan/fileerror.h"
 
+#include "filesizelimit.h"
+#include "permissionchecks.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +12,10 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kelvado {
 namespace {
@@ -201,7 +208,6 @@ TEST_P(PlanFileLoadError, ThrowsTheCauseAndKeepsThePlan)
 {
     const LoadErrorCase& c = GetParam();
     WriteBytes(folder.path() / "regular", SomePlanBytes);
-    std::filesystem::create_directory(folder.path() / "folder.kpl");
     const std::filesystem::path target = folder.path() / c.target;
     plan->trainings = OtherPlan;
     plan->generatedSplit = SplitType::ChestArms_BackShoulders_Legs;
@@ -220,17 +226,87 @@ TEST_P(PlanFileLoadError, ThrowsTheCauseAndKeepsThePlan)
 INSTANTIATE_TEST_SUITE_P(
     Paths, PlanFileLoadError,
     testing::Values(LoadErrorCase{"missing_file", "missing.kpl", FileError::Cause::NotFound},
-                    LoadErrorCase{"parent_is_a_file", "regular/plan.kpl", FileError::Cause::Other},
-                    LoadErrorCase{"a_folder", "folder.kpl", FileError::Cause::Other}),
+                    LoadErrorCase{"parent_is_a_file", "regular/plan.kpl", FileError::Cause::Other}),
     [](const auto& info) { return info.param.name; });
+
+// What a file dialog may hand over that is no file. Reading must neither wait on a FIFO nor take
+// a device's endless zeros for a plan of the first exercise.
+enum class NotAFile { Folder, Fifo, Device };
+
+struct NotAFileCase {
+    std::string name;
+    NotAFile kind;
+};
+
+void PrintTo(const NotAFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PlanFileThatIsNoFile : public PlanFixture<testing::TestWithParam<NotAFileCase>> {
+protected:
+    ~PlanFileThatIsNoFile() override
+    {
+        if (m_writer >= 0)
+            ::close(m_writer);
+    }
+
+    // A FIFO whose writer has put a whole plan in it: a reader would take that plan at once
+    // instead of waiting, so that the test fails rather than hangs should the file type go
+    // unchecked.
+    void MakeFilledFifo(const std::filesystem::path& path)
+    {
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        m_writer = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(m_writer, 0);
+        ASSERT_EQ(::write(m_writer, SomePlanBytes.data(), SomePlanBytes.size()),
+                  static_cast<ssize_t>(SomePlanBytes.size()));
+    }
+
+private:
+    int m_writer = -1;
+};
+
+TEST_P(PlanFileThatIsNoFile, IsRefusedAndKeepsThePlan)
+{
+    const std::filesystem::path target = folder.path() / "plan.kpl";
+    switch (GetParam().kind) {
+    case NotAFile::Folder:
+        std::filesystem::create_directory(target);
+        break;
+    case NotAFile::Fifo:
+        MakeFilledFifo(target);
+        break;
+    case NotAFile::Device:
+        std::filesystem::create_symlink("/dev/zero", target);
+        break;
+    }
+    plan->trainings = OtherPlan;
+
+    try {
+        plan->LoadPlanFrom(target);
+        FAIL() << "loaded";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.cause(), FileError::Cause::NotRegularFile);
+        EXPECT_EQ(error.path(), target);
+    }
+    EXPECT_EQ(plan->trainings, OtherPlan);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PlanFileThatIsNoFile,
+                         testing::Values(NotAFileCase{"folder", NotAFile::Folder},
+                                         NotAFileCase{"fifo", NotAFile::Fifo},
+                                         NotAFileCase{"link_to_dev_zero", NotAFile::Device}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(PlanFile, UnreadableFileIsAccessDenied)
 {
-    if (!fixtures::PermissionsAreEnforced())
-        GTEST_SKIP() << "the super-user reads any file";
     WriteBytes(File(), SomePlanBytes);
     std::filesystem::permissions(File(), std::filesystem::perms::none);
     plan->trainings = OtherPlan;
+    const testsupport::PermissionChecks checks;
+    if (!checks.enforced())
+        GTEST_SKIP() << "permission bits cannot be made to hold for this process";
 
     try {
         plan->LoadPlanFrom(File());
@@ -241,15 +317,20 @@ TEST_F(PlanFile, UnreadableFileIsAccessDenied)
     EXPECT_EQ(plan->trainings, OtherPlan);
 }
 
+// Writing the file in place would put the old plan at risk, so a folder in which no new file can
+// be made refuses the save even though the plan file itself may be written.
 TEST_F(PlanFile, SaveIntoReadOnlyFolderIsAccessDeniedAndKeepsTheOldFile)
 {
-    if (!fixtures::PermissionsAreEnforced())
-        GTEST_SKIP() << "the super-user writes into read-only folders";
     const std::filesystem::path locked = folder.path() / "locked";
     std::filesystem::create_directory(locked);
     WriteBytes(locked / "plan.kpl", SomePlanBytes);
+    std::filesystem::permissions(locked / "plan.kpl", std::filesystem::perms::owner_read
+                                                          | std::filesystem::perms::owner_write);
     std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     plan->trainings = OtherPlan;
+    const testsupport::PermissionChecks checks;
+    if (!checks.enforced())
+        GTEST_SKIP() << "permission bits cannot be made to hold for this process";
 
     try {
         plan->SavePlanTo(locked / "plan.kpl");
@@ -266,7 +347,7 @@ TEST_F(PlanFile, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile)
     WriteBytes(File(), SomePlanBytes);
     plan->trainings = OtherPlan;
     {
-        const fixtures::FileSizeLimit limit(10);
+        const testsupport::FileSizeLimit limit(10);
         try {
             plan->SavePlanTo(File());
             FAIL() << "saved past the file size limit";

@@ -6,15 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
 
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace kelvado::fixtures {
 
@@ -72,32 +69,6 @@ TemporaryFolder::~TemporaryFolder()
     std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(m_path, ignored);
-}
-
-FileSizeLimit::FileSizeLimit(std::uint64_t bytes)
-{
-    // The write then fails with EFBIG instead of the process being stopped.
-    m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    m_previousSoft = limit.rlim_cur;
-    limit.rlim_cur = bytes;
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-        throw std::runtime_error("cannot limit the file size");
-}
-
-FileSizeLimit::~FileSizeLimit()
-{
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = m_previousSoft;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, m_previousHandler);
-}
-
-bool PermissionsAreEnforced()
-{
-    return ::geteuid() != 0;
 }
 
 Catalogue CatalogueOf(const std::vector<GroupSize>& groups)

@@ -68,23 +68,6 @@ private:
     std::filesystem::path m_path;
 };
 
-// Caps the size of files this process writes, so that a write fails part way; lifted again when
-// destroyed.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(std::uint64_t bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    std::uint64_t m_previousSoft;
-    void (*m_previousHandler)(int);
-};
-
-// Permission checks do not hold for the super-user, whom a read-only folder does not stop.
-bool PermissionsAreEnforced();
-
 struct GroupSize {
     std::int32_t group;
     int all;

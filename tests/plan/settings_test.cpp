@@ -2,6 +2,9 @@
 
 #include "plan/fileerror.h"
 
+#include "filesizelimit.h"
+#include "permissionchecks.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +12,10 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kelvado {
 namespace {
@@ -135,14 +142,15 @@ TEST(Settings, UnreadableFileGivesDefaultsAndIsSkippedOnWrite)
 
 TEST(Settings, ReadOnlyFolderIsSkippedSilently)
 {
-    if (!fixtures::PermissionsAreEnforced())
-        GTEST_SKIP() << "the super-user writes into read-only folders";
     fixtures::TemporaryFolder folder;
     WriteBytes(folder.path() / "kelvado.cfg", {0, 2});
     std::filesystem::permissions(folder.path(),
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     SettingsPlan settings(folder.path());
     settings.plan.useMachines = true;
+    const testsupport::PermissionChecks checks;
+    if (!checks.enforced())
+        GTEST_SKIP() << "permission bits cannot be made to hold for this process";
 
     EXPECT_NO_THROW(settings.plan.WriteSettings(SplitType::Random));
     EXPECT_EQ(ReadBytes(folder.path() / "kelvado.cfg"), (Bytes{0, 2}));
@@ -150,15 +158,55 @@ TEST(Settings, ReadOnlyFolderIsSkippedSilently)
 
 TEST(Settings, UnreadableFileGivesDefaults)
 {
-    if (!fixtures::PermissionsAreEnforced())
-        GTEST_SKIP() << "the super-user reads any file";
     fixtures::TemporaryFolder folder;
     WriteBytes(folder.path() / "kelvado.cfg", {0, 2});
     std::filesystem::permissions(folder.path() / "kelvado.cfg", std::filesystem::perms::none);
+    const testsupport::PermissionChecks checks;
+    if (!checks.enforced())
+        GTEST_SKIP() << "permission bits cannot be made to hold for this process";
 
     SettingsPlan settings(folder.path());
     EXPECT_TRUE(settings.plan.useMachines);
     EXPECT_EQ(settings.loaded, SplitType::Random);
+}
+
+TEST(Settings, FifoInTheFilesPlaceGivesDefaultsAtOnce)
+{
+    fixtures::TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "kelvado.cfg";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    // With a writer that has put settings in it, a reader would take them instead of waiting:
+    // the test fails rather than hangs should the file type go unchecked.
+    const int writer = ::open(file.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, "\x00\x02", 2), 2);
+
+    SettingsPlan settings(folder.path());
+    EXPECT_TRUE(settings.plan.useMachines);
+    EXPECT_EQ(settings.loaded, SplitType::Random);
+    EXPECT_NO_THROW(settings.plan.WriteSettings(SplitType::ChestArms_BackShoulders_Legs));
+    ::close(writer);
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
+}
+
+// Settings kept in a folder of dotfiles and linked into place stay there, and the link stays.
+TEST(Settings, LinkedFileIsWrittenThrough)
+{
+    fixtures::TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path() / "dotfiles");
+    std::filesystem::create_directory(folder.path() / "config");
+    WriteBytes(folder.path() / "dotfiles" / "kelvado.cfg", {0, 2});
+    std::filesystem::create_symlink("../dotfiles/kelvado.cfg", folder.path() / "config" / "kelvado.cfg");
+
+    SettingsPlan settings(folder.path() / "config");
+    EXPECT_FALSE(settings.plan.useMachines);
+    settings.plan.useMachines = true;
+    settings.plan.WriteSettings(SplitType::BackTriceps_ChestBiceps_Legs);
+
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "config" / "kelvado.cfg"));
+    EXPECT_EQ(ReadBytes(folder.path() / "dotfiles" / "kelvado.cfg"), (Bytes{1, 1}));
+    EXPECT_EQ(FolderEntries(folder.path() / "dotfiles"),
+              std::vector{folder.path() / "dotfiles" / "kelvado.cfg"});
 }
 
 TEST(Settings, ErrorWhileWritingIsAFileErrorAndKeepsTheOldFile)
@@ -168,7 +216,7 @@ TEST(Settings, ErrorWhileWritingIsAFileErrorAndKeepsTheOldFile)
     SettingsPlan settings(folder.path());
     settings.plan.useMachines = true;
     {
-        const fixtures::FileSizeLimit limit(1);
+        const testsupport::FileSizeLimit limit(1);
         try {
             settings.plan.WriteSettings(SplitType::Random);
             FAIL() << "written past the file size limit";

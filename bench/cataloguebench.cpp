@@ -18,7 +18,7 @@ using PeerReader = void (*)(Catalogue&, std::span<const char>, PictureId);
 
 void ReadWithReader(Catalogue& catalogue, std::span<const char> workbook, PictureId first)
 {
-    ReadWorkbook(catalogue, workbook.data(), static_cast<std::uint32_t>(workbook.size()), first);
+    ReadWorkbook(catalogue, workbook, first);
 }
 
 bool SameCatalogue(const Catalogue& a, const Catalogue& b)

@@ -71,9 +71,7 @@ struct PlanSetup {
             return;
         plan = std::make_unique<TrainingPlan>(storedSplit, folder.path(), dialogs,
                                               std::make_unique<SeededRandom>());
-        const auto workbook = EmbeddedWorkbook();
-        ReadWorkbook(plan->catalogue, workbook.data(),
-                     static_cast<std::uint32_t>(workbook.size()), FirstPictureId);
+        ReadWorkbook(plan->catalogue, EmbeddedWorkbook(), FirstPictureId);
     }
 
     // Reports to the state when the plan cannot be used.

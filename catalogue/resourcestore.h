@@ -6,13 +6,13 @@
 
 namespace kelvado {
 
-// The application's own resources, addressed by a type name and a number.
+// The application's own resources, addressed by a type name and a number. The main window takes
+// them from outside, so that tests can hand it a missing or damaged workbook.
 class ResourceStore {
 public:
     virtual ~ResourceStore() = default;
 
-    // The bytes of the resource, or nothing when there is no such resource. A resource that was
-    // found but could not be loaded has a null data pointer.
+    // The bytes of the resource, or nothing when there is no such resource.
     virtual std::optional<std::span<const char>> Find(std::string_view type, int id) const = 0;
 };
 

@@ -284,13 +284,22 @@ void MakeSentenceCase(std::u16string& s)
 void ReadWorkbook(Catalogue& catalogue, const char* data, std::uint32_t byteCount,
                   PictureId firstPictureId)
 {
+    if (data == nullptr) {
+        catalogue.clear();
+        return;
+    }
+    ReadWorkbook(catalogue, std::span<const char>(data, byteCount), firstPictureId);
+}
+
+void ReadWorkbook(Catalogue& catalogue, std::span<const char> bytes, PictureId firstPictureId)
+{
     catalogue.clear();
-    if (data == nullptr)
+    if (bytes.empty())
         return;
 
-    std::string_view text(data, byteCount);
-    if (const void* zero = std::memchr(data, '\0', byteCount))
-        text = text.substr(0, static_cast<std::size_t>(static_cast<const char*>(zero) - data));
+    std::string_view text(bytes.data(), bytes.size());
+    if (const void* zero = std::memchr(bytes.data(), '\0', bytes.size()))
+        text = text.substr(0, static_cast<std::size_t>(static_cast<const char*>(zero) - bytes.data()));
 
     const std::size_t headerEnd = text.find(RowEnd);
     if (headerEnd == npos)

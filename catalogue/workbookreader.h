@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,10 +19,13 @@ inline constexpr std::size_t MaxTextUnits = 999;
 
 // Reads the rows of an XML Spreadsheet 2003 workbook (UTF-8) into the catalogue, which is
 // cleared first. This is no XML parser: one forward pass of exact substring searches over the
-// bytes, which end at byteCount or at the first zero byte, whichever comes first. The header row
-// is skipped; every later row becomes one Exercise. Input that leaves the workbook subset (a row
-// without a name cell, a cell without a data element, a text without an end) ends the reading;
-// the rows completed before it are kept. A null pointer only clears the catalogue.
+// bytes, which end with the span or at its first zero byte, whichever comes first. The header
+// row is skipped; every later row becomes one Exercise. Input that leaves the workbook subset (a
+// row without a name cell, a cell without a data element, a text without an end) ends the
+// reading; the rows completed before it are kept. An empty span only clears the catalogue.
+void ReadWorkbook(Catalogue& catalogue, std::span<const char> bytes, PictureId firstPictureId);
+
+// The same over byteCount bytes at data; a null pointer only clears the catalogue.
 void ReadWorkbook(Catalogue& catalogue, const char* data, std::uint32_t byteCount,
                   PictureId firstPictureId);
 

@@ -28,9 +28,7 @@ struct LoadedPlan {
     LoadedPlan()
         : plan(splitType, settings.path(), dialogs, std::make_unique<CountingRandom>())
     {
-        const auto workbook = EmbeddedWorkbook();
-        ReadWorkbook(plan.catalogue, workbook.data(), static_cast<std::uint32_t>(workbook.size()),
-                     FirstPictureId);
+        ReadWorkbook(plan.catalogue, EmbeddedWorkbook(), FirstPictureId);
         FUZZ_CHECK(plan.Generate(SplitType::ChestArms_BackShoulders_Legs));
         held = plan.trainings;
     }

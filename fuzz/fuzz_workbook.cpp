@@ -7,19 +7,16 @@
 #include "catalogue/workbookreader.h"
 
 #include <algorithm>
-#include <limits>
+#include <span>
 #include <string_view>
 
 using namespace kelvado;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size > std::numeric_limits<std::uint32_t>::max())
-        return 0;
-
     const auto* bytes = reinterpret_cast<const char*>(data);
     Catalogue catalogue;
-    ReadWorkbook(catalogue, bytes, static_cast<std::uint32_t>(size), FirstPictureId);
+    ReadWorkbook(catalogue, std::span<const char>(bytes, size), FirstPictureId);
 
     PictureId expected = FirstPictureId;
     for (const Exercise& exercise : catalogue) {

@@ -50,7 +50,10 @@ void CKelvadoDlg::OnInitDialog()
     connect(m_ui->useMachines, &QCheckBox::clicked, this, &CKelvadoDlg::OnUseMachinesClicked);
     connect(m_ui->generate, &QPushButton::clicked, this, &CKelvadoDlg::OnGenerate);
 
-    LoadCatalogue(m_plan->catalogue, *m_environment.resources, *this);
+    if (!LoadCatalogue(m_plan->catalogue, *m_environment.resources)) {
+        ShowMessage(CatalogueLoadError);
+        PostQuit(0);
+    }
 }
 
 void CKelvadoDlg::CreateMenuBar()

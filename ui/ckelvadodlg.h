@@ -22,7 +22,7 @@ namespace kelvado {
 // The main window: the split type and machine choice, the generate command and the "Опции" menu.
 // It owns the one TrainingPlan. Closing it by any way stores the settings and ends its modal run
 // through a posted quit request; a failed catalogue load ends it without storing them.
-class CKelvadoDlg : public QDialog, private LoadFailureHandler {
+class CKelvadoDlg : public QDialog {
     Q_OBJECT
 
 public:
@@ -53,8 +53,8 @@ private:
     void OnOkOrCancel();
     void RunPlanView();
 
-    void ShowMessage(std::u16string_view text) override;
-    void PostQuit(int exitCode) override;
+    void ShowMessage(std::u16string_view text);
+    void PostQuit(int exitCode);
 
     Environment m_environment;
     QIcon m_icon;

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelvado {
@@ -24,56 +24,50 @@ public:
     }
 };
 
-class RecordingFailure : public LoadFailureHandler {
-public:
-    std::vector<std::string> events;
-
-    void ShowMessage(std::u16string_view text) override
-    {
-        events.push_back(text == CatalogueLoadError ? "message" : "other message");
-    }
-    void PostQuit(int exitCode) override { events.push_back("quit " + std::to_string(exitCode)); }
-};
-
 struct LoadCase {
     const char* name;
     std::optional<std::string> resource; // nothing: no such resource
-    bool nullData;
 };
 
 class LoadCatalogueFailures : public testing::TestWithParam<LoadCase> {};
 
-TEST_P(LoadCatalogueFailures, ShowTheMessageThenQuit)
+TEST_P(LoadCatalogueFailures, LeaveTheCatalogueEmpty)
 {
     FakeResources resources;
     if (GetParam().resource)
-        resources.result = std::span<const char>(GetParam().nullData ? nullptr : GetParam().resource->data(),
-                                                 GetParam().resource->size());
-    RecordingFailure failure;
+        resources.result = std::span<const char>(*GetParam().resource);
     Catalogue catalogue;
     catalogue.append(Exercise{});
 
-    EXPECT_FALSE(LoadCatalogue(catalogue, resources, failure));
+    EXPECT_FALSE(LoadCatalogue(catalogue, resources));
     EXPECT_TRUE(catalogue.empty());
-    EXPECT_EQ(failure.events, (std::vector<std::string>{"message", "quit 0"}));
     EXPECT_EQ(resources.asked, (std::vector<std::pair<std::string, int>>{{"DATA", 132}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Causes, LoadCatalogueFailures,
-    testing::Values(LoadCase{"Missing", std::nullopt, false},
-                    LoadCase{"Empty", std::string(), false},
-                    LoadCase{"NotLoadable", std::string("<Row a=\"1\">"), true},
-                    LoadCase{"HeaderOnly", fixtures::Header() + fixtures::Footer(), false}),
+    testing::Values(LoadCase{"Missing", std::nullopt},
+                    LoadCase{"Empty", std::string()},
+                    LoadCase{"HeaderOnly", fixtures::Header() + fixtures::Footer()}),
     [](const testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
 
-TEST(LoadCatalogue, ReadsTheBuiltInWorkbookSilently)
+TEST(LoadCatalogue, ReadsTheBuiltInWorkbook)
 {
-    RecordingFailure failure;
     Catalogue catalogue;
-    EXPECT_TRUE(LoadCatalogue(catalogue, EmbeddedResources(), failure));
+    EXPECT_TRUE(LoadCatalogue(catalogue, EmbeddedResources()));
     EXPECT_EQ(catalogue.size(), 90u);
-    EXPECT_TRUE(failure.events.empty());
+}
+
+TEST(LoadCatalogue, OneReadableRowIsALoad)
+{
+    const std::string workbook = fixtures::Header()
+        + fixtures::ExerciseRow("ЖИМ ЛЁЖА", 6, false, 1, "Грудные мышцы.", "Лягте на скамью.")
+        + "<Row a=\"1\"><Cell>" + fixtures::Footer();
+    FakeResources resources;
+    resources.result = std::span<const char>(workbook);
+    Catalogue catalogue;
+    EXPECT_TRUE(LoadCatalogue(catalogue, resources));
+    EXPECT_EQ(catalogue.size(), 1u);
 }
 
 TEST(EmbeddedResources, HoldsOnlyTheWorkbook)

@@ -121,7 +121,7 @@ Catalogue ReadEmbedded()
 {
     const auto bytes = EmbeddedWorkbook();
     Catalogue catalogue;
-    ReadWorkbook(catalogue, bytes.data(), static_cast<std::uint32_t>(bytes.size()), FirstPictureId);
+    ReadWorkbook(catalogue, bytes, FirstPictureId);
     return catalogue;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ using namespace fixtures;
 Catalogue Read(const std::string& bytes, PictureId firstPicture = FirstPictureId)
 {
     Catalogue catalogue;
-    ReadWorkbook(catalogue, bytes.data(), static_cast<std::uint32_t>(bytes.size()), firstPicture);
+    ReadWorkbook(catalogue, bytes, firstPicture);
     return catalogue;
 }
 
@@ -186,7 +187,7 @@ TEST(ReadWorkbook, LeavesTheCatalogueEmptyWithoutDataRows)
     for (const auto& [name, bytes] : inputs) {
         Catalogue catalogue;
         catalogue.append(Exercise{});
-        ReadWorkbook(catalogue, bytes.data(), static_cast<std::uint32_t>(bytes.size()), 100);
+        ReadWorkbook(catalogue, bytes, 100);
         EXPECT_TRUE(catalogue.empty()) << name;
     }
 
@@ -200,8 +201,27 @@ TEST(ReadWorkbook, ReplacesRatherThanAppends)
 {
     const auto bytes = Workbook(ExerciseRow("А", 2, false, 1, "э", "о") + ExerciseRow("Б", 3, false, 1, "э", "о"));
     Catalogue catalogue;
-    ReadWorkbook(catalogue, bytes.data(), static_cast<std::uint32_t>(bytes.size()), 100);
-    ReadWorkbook(catalogue, bytes.data(), static_cast<std::uint32_t>(bytes.size()), 100);
+    ReadWorkbook(catalogue, bytes, 100);
+    ReadWorkbook(catalogue, bytes, 100);
+    EXPECT_EQ(catalogue.size(), 2u);
+}
+
+TEST(ReadWorkbook, ReadsOnlyTheBytesOfItsSpan)
+{
+    const std::string full = Workbook(ExerciseRow("ПЕРВОЕ", 2, false, 1, "э", "о") + ExerciseRow("ВТОРОЕ", 3, false, 1, "э", "о"));
+    // A view that ends after the first data row of a buffer that goes on to the second.
+    const std::size_t firstRowEnd = full.find("</Row>", full.find("</Row>") + 1) + 6;
+    const std::span<const char> firstRow = std::span<const char>(full).first(firstRowEnd);
+
+    Catalogue catalogue;
+    ReadWorkbook(catalogue, firstRow, 100);
+    ASSERT_EQ(catalogue.size(), 1u);
+    EXPECT_EQ(catalogue.at(0).name, u"Первое");
+
+    Catalogue fromPointer;
+    ReadWorkbook(fromPointer, full.data(), static_cast<std::uint32_t>(firstRowEnd), 100);
+    EXPECT_EQ(fromPointer.size(), 1u);
+    ReadWorkbook(catalogue, std::span<const char>(full), 100);
     EXPECT_EQ(catalogue.size(), 2u);
 }
 

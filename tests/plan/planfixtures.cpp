@@ -102,8 +102,7 @@ Catalogue MirrorCatalogue()
 Catalogue BuiltInCatalogue()
 {
     Catalogue catalogue;
-    const auto bytes = EmbeddedWorkbook();
-    ReadWorkbook(catalogue, bytes.data(), static_cast<std::uint32_t>(bytes.size()), FirstPictureId);
+    ReadWorkbook(catalogue, EmbeddedWorkbook(), FirstPictureId);
     return catalogue;
 }
 

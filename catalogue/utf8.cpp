@@ -4,7 +4,10 @@
 #include <array>
 #include <cstdint>
 
-#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
+// KELVADO_SCALAR leaves the AVX2 path out, so that the character-by-character decoder does all the
+// work and is tested on its own.
+#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__)) \
+    && !defined(KELVADO_SCALAR)
 #define KELVADO_UTF8_AVX2 1
 #include <immintrin.h>
 #endif

@@ -7,7 +7,10 @@
 #include <cstring>
 #include <limits>
 
-#ifdef __SSE2__
+// KELVADO_SCALAR builds the plain byte-by-byte scan in place of the vector one, so that it is
+// tested too.
+#if defined(__SSE2__) && !defined(KELVADO_SCALAR)
+#define KELVADO_TAG_SCAN_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -101,7 +104,7 @@ std::optional<std::u16string> ExtractText(std::string_view text, std::size_t dat
 std::uint64_t TagCandidates(const char* p)
 {
     std::uint64_t candidates = 0;
-#ifdef __SSE2__
+#ifdef KELVADO_TAG_SCAN_SSE2
     const __m128i open = _mm_set1_epi8('<');
     const __m128i slash = _mm_set1_epi8('/');
     const __m128i r = _mm_set1_epi8('R');

@@ -3,7 +3,7 @@
 #include "catalogue/resourcestore.h"
 #include "ui/ckelvadodlg.h"
 #include "ui/environment.h"
-#include "ui/qtuserprompts.h"
+#include "ui/filemessages.h"
 #include "ui/singleinstance.h"
 #include "ui/textconvert.h"
 
@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QStandardPaths>
+#include <QWidget>
 
 namespace kelvado {
 
@@ -63,14 +64,13 @@ CKelvadoApp::CKelvadoApp(int& argc, char** argv)
 
 int CKelvadoApp::InitInstance()
 {
-    SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    SingleInstance instance(SingleInstanceFolder());
     if (!instance.Claim())
         return 0;
 
-    QtUserPrompts prompts;
     const EmbeddedResources resources;
     Environment environment;
-    environment.prompts = &prompts;
+    environment.prompts = &m_prompts;
     environment.resources = &resources;
     environment.settingsFolder =
         ToPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
@@ -79,6 +79,17 @@ int CKelvadoApp::InitInstance()
     connect(&instance, &SingleInstance::activationRequested, &window,
             [&window] { BringToFront(&window); });
     return window.exec();
+}
+
+bool CKelvadoApp::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        QWidget* owner = QApplication::activeModalWidget();
+        ReportUnexpectedError(m_prompts, owner != nullptr ? owner : QApplication::activeWindow());
+        return false;
+    }
 }
 
 } // namespace kelvado

@@ -2,6 +2,7 @@
 
 #include "ui/lazytranslator.h"
 #include "ui/qttextssupplement.h"
+#include "ui/qtuserprompts.h"
 
 #include <QApplication>
 
@@ -18,9 +19,15 @@ public:
     // Runs the application; returns its exit code.
     int InitInstance();
 
+    // Delivers the event; an exception that an event handler lets escape is reported in the error
+    // box, and the program carries on. The windows' commands catch their own exceptions (see
+    // RunCommand); this is the last line of defence for everything else.
+    bool notify(QObject* receiver, QEvent* event) override;
+
 private:
     QtTextsSupplement m_qtTextsSupplement;
     LazyTranslator m_qtTranslator;
+    QtUserPrompts m_prompts;
 };
 
 } // namespace kelvado

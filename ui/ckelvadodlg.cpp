@@ -47,8 +47,11 @@ void CKelvadoDlg::OnInitDialog()
     m_splitButtons[index < 3 ? index : 3]->setChecked(true);
     m_ui->useMachines->setChecked(m_plan->useMachines);
 
-    connect(m_ui->useMachines, &QCheckBox::clicked, this, &CKelvadoDlg::OnUseMachinesClicked);
-    connect(m_ui->generate, &QPushButton::clicked, this, &CKelvadoDlg::OnGenerate);
+    UserPrompts& prompts = *m_environment.prompts;
+    connect(m_ui->useMachines, &QCheckBox::clicked, this,
+            AsCommand(prompts, this, &CKelvadoDlg::OnUseMachinesClicked));
+    connect(m_ui->generate, &QPushButton::clicked, this,
+            AsCommand(prompts, this, &CKelvadoDlg::OnGenerate));
 
     if (!LoadCatalogue(m_plan->catalogue, *m_environment.resources)) {
         ShowMessage(CatalogueLoadError);
@@ -82,7 +85,8 @@ void CKelvadoDlg::CreateMenuBar()
     for (const Command& command : commands) {
         QAction* action = options->addAction(command.text);
         action->setObjectName(QString::fromLatin1(command.objectName));
-        connect(action, &QAction::triggered, this, command.handler);
+        connect(action, &QAction::triggered, this,
+                AsCommand(*m_environment.prompts, this, command.handler));
     }
 }
 

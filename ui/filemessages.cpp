@@ -2,6 +2,9 @@
 
 #include "ui/textconvert.h"
 
+#include <exception>
+#include <new>
+
 namespace kelvado {
 
 QString FileErrorText(const FileError& error)
@@ -33,6 +36,24 @@ QString FileErrorText(const PlanFileRejected& rejection)
         ? QStringLiteral("Файл %1 слишком короткий и не является программой тренировок.")
         : QStringLiteral("Файл %1 содержит упражнения, которых нет в базе.");
     return text.arg(FromPath(rejection.path()));
+}
+
+void ReportUnexpectedError(UserPrompts& prompts, QWidget* owner) noexcept
+{
+    try {
+        bool outOfMemory = false;
+        try {
+            throw;
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+        } catch (...) {
+        }
+        prompts.ShowFileError(owner, outOfMemory
+                                         ? QStringLiteral("Недостаточно памяти: команда не выполнена.")
+                                         : QStringLiteral("Внутренняя ошибка: команда не выполнена."));
+    } catch (...) {
+        // Not even the box could be shown; the program carries on all the same.
+    }
 }
 
 } // namespace kelvado

@@ -74,14 +74,19 @@ void Programm::OnInitDialog()
     UpdateCurrentExercise();
     ResizeToContent(this);
 
-    connect(m_ui->trainingTabs, &QTabBar::currentChanged, this, &Programm::OnTrainingTabChanged);
+    UserPrompts& prompts = *m_environment.prompts;
+    connect(m_ui->trainingTabs, &QTabBar::currentChanged, this,
+            AsCommand(prompts, this, &Programm::OnTrainingTabChanged));
     connect(m_ui->exerciseList, &QListWidget::itemSelectionChanged, this,
-            &Programm::OnExerciseSelChanged);
+            AsCommand(prompts, this, &Programm::OnExerciseSelChanged));
     // Enter on a row and a double-click open the details, as the details button does.
-    connect(m_ui->exerciseList, &QListWidget::activated, this, &Programm::OnExerciseDetails);
-    connect(m_ui->savePlan, &QPushButton::clicked, this, &Programm::OnSavePlan);
-    connect(m_ui->replaceExercise, &QPushButton::clicked, this, &Programm::OnReplaceExercise);
-    connect(m_ui->exerciseDetails, &QPushButton::clicked, this, &Programm::OnExerciseDetails);
+    connect(m_ui->exerciseList, &QListWidget::activated, this,
+            AsCommand(prompts, this, &Programm::OnExerciseDetails));
+    connect(m_ui->savePlan, &QPushButton::clicked, this, AsCommand(prompts, this, &Programm::OnSavePlan));
+    connect(m_ui->replaceExercise, &QPushButton::clicked, this,
+            AsCommand(prompts, this, &Programm::OnReplaceExercise));
+    connect(m_ui->exerciseDetails, &QPushButton::clicked, this,
+            AsCommand(prompts, this, &Programm::OnExerciseDetails));
     AddTabSwitchingKeys(this, m_ui->trainingTabs);
     CreatePlanCommands();
     m_ui->exerciseList->setFocus();
@@ -110,7 +115,8 @@ void Programm::CreatePlanCommands()
         action->setObjectName(QString::fromLatin1(command.objectName));
         action->setShortcut(command.shortcut);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(action, &QAction::triggered, this, command.handler);
+        connect(action, &QAction::triggered, this,
+                AsCommand(*m_environment.prompts, this, command.handler));
         addAction(action);
         m_ui->exerciseList->addAction(action);
     }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <cerrno>
@@ -40,10 +41,50 @@ int LocalSocket()
     return ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
 }
 
+// A folder, not a link when followLinks is false, that belongs to this user and that no one else
+// may read, write or enter.
+bool IsPrivateFolder(const QString& folder, bool followLinks)
+{
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
+        return false;
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat status {};
+    const int result = followLinks ? ::stat(path.constData(), &status)
+                                   : ::lstat(path.constData(), &status);
+    return result == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid()
+        && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0 && (status.st_mode & S_IRWXU) == S_IRWXU;
+}
+
 } // namespace
+
+QString SingleInstanceFolder(const QString& runtimeFolder, const QString& temporaryFolder)
+{
+    if (IsPrivateFolder(runtimeFolder, true))
+        return runtimeFolder;
+    if (temporaryFolder.isEmpty() || QDir::isRelativePath(temporaryFolder))
+        return QString();
+    const QString folder =
+        QDir(temporaryFolder).filePath(QStringLiteral("kelvado-%1").arg(::geteuid()));
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), S_IRWXU) == 0) {
+        // Ours from the start; the umask may have taken bits that the owner needs.
+        ::chmod(path.constData(), S_IRWXU);
+    } else if (errno != EEXIST) {
+        return QString();
+    }
+    // Someone else's folder, or one that others may enter, could hold a lock that is not ours.
+    return IsPrivateFolder(folder, false) ? folder : QString();
+}
+
+QString SingleInstanceFolder()
+{
+    return SingleInstanceFolder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+                                QDir::tempPath());
+}
 
 SingleInstance::SingleInstance(const QString& folder, QObject* parent)
     : QObject(parent),
+      m_skipped(folder.isEmpty() || QDir::isRelativePath(folder)),
       m_socketPath(QFile::encodeName(QDir(folder).filePath(QStringLiteral("kelvado.socket")))),
       m_lock(QDir(folder).filePath(QStringLiteral("kelvado.lock")))
 {
@@ -68,7 +109,7 @@ SingleInstance::~SingleInstance()
 
 bool SingleInstance::Claim()
 {
-    if (m_lock.isLocked())
+    if (m_skipped || m_lock.isLocked())
         return true;
     if (m_lock.tryLock(0)) {
         Listen();
@@ -160,8 +201,12 @@ bool SingleInstance::AskToComeForward() const
         }
         const int error = errno;
         ::close(fd);
-        // A full queue of waiting connections clears as the running instance accepts them.
-        if ((error != EAGAIN && error != EINTR) || deadline.hasExpired())
+        // A full queue of waiting connections clears as the running instance accepts them. The
+        // running instance takes the lock before it listens: until then its socket is missing
+        // (ENOENT), or is the one a crashed instance left, where no one listens (ECONNREFUSED).
+        const bool transient =
+            error == EAGAIN || error == EINTR || error == ENOENT || error == ECONNREFUSED;
+        if (!transient || deadline.hasExpired())
             return false;
         QThread::msleep(ConnectRetryMs);
     }

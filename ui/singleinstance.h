@@ -10,13 +10,22 @@ class QSocketNotifier;
 
 namespace kelvado {
 
-// One running instance per user. The first instance holds a lock file in the user's runtime
-// folder and listens on a local socket beside it; a later start asks it through the socket to
-// come to the front. A lock left by a crashed instance is stale and taken over.
+// The folder for the single-instance lock and socket: runtimeFolder when it is private to the
+// user (a folder owned by the user that no one else may enter); otherwise "kelvado-<uid>" in
+// temporaryFolder, created 0700 when missing and checked the same way, and never through a link.
+// Empty when neither will do, and the check is then skipped; never a relative path.
+QString SingleInstanceFolder(const QString& runtimeFolder, const QString& temporaryFolder);
+// The same for the runtime folder that Qt finds and the system's temporary folder.
+QString SingleInstanceFolder();
+
+// One running instance per user. The first instance holds a lock file in the given folder and
+// listens on a local socket beside it; a later start asks it through the socket to come to the
+// front. A lock left by a crashed instance is stale and taken over.
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
+    // An empty or relative folder skips the check: every start runs and no file is made.
     explicit SingleInstance(const QString& folder, QObject* parent = nullptr);
     ~SingleInstance() override;
 
@@ -24,8 +33,8 @@ public:
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     // True when this process may run; false when another instance runs, which has then been
-    // asked to come to the front as far as it can be reached. A folder that cannot hold the lock
-    // lets the process run.
+    // asked to come to the front as far as it can be reached within two seconds. A folder that
+    // cannot hold the lock lets the process run.
     bool Claim();
 
 signals:
@@ -38,6 +47,7 @@ private:
     void CloseClient(QSocketNotifier* client);
     bool AskToComeForward() const;
 
+    bool m_skipped;
     QByteArray m_socketPath;
     QLockFile m_lock;
     int m_listener = -1;

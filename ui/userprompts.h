@@ -18,7 +18,8 @@ class UserPrompts : public FileDialogs {
 public:
     // A modal box with the application's name as caption, the text, no icon and one OK button.
     virtual void ShowMessage(QWidget* owner, const QString& text) = 0;
-    // The standard file-error box: like ShowMessage, with a stop icon.
+    // The standard file-error box: like ShowMessage, with a stop icon. Commands that fail for any
+    // other reason report it here too.
     virtual void ShowFileError(QWidget* owner, const QString& text) = 0;
     // Asks the question with the buttons «Сохранить», «Не сохранять» and «Отмена»; Escape and
     // closing the box cancel.

@@ -1,12 +1,18 @@
+#include "uitesting.h"
+
 #include "ui/ckelvadoapp.h"
 #include "ui/lazytranslator.h"
 #include "ui/russianlocale.h"
+#include "ui/ckelvadodlg.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -15,6 +21,15 @@
 
 #include <clocale>
 #include <string>
+#include <new>
+#include <stdexcept>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace kelvado;
+using namespace kelvado::testing;
 
 namespace {
 
@@ -33,7 +48,62 @@ bool Mapped(const QString& path)
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QFile::encodeName(path));
 }
 
+enum class Thrown { OutOfRange, BadAlloc, NotAnException };
+
+// What a message box showed.
+struct ShownBox {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Sets environment variables for as long as it lives.
+class ScopedEnvironment {
+public:
+    void Set(const char* name, const QByteArray& value)
+    {
+        m_saved.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment()
+    {
+        for (auto it = m_saved.crbegin(); it != m_saved.crend(); ++it) {
+            if (it->wasSet)
+                qputenv(it->name, it->value);
+            else
+                qunsetenv(it->name);
+        }
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool wasSet;
+    };
+    QList<Saved> m_saved;
+};
+
+QString UserName()
+{
+    const passwd* user = ::getpwuid(::geteuid());
+    return user != nullptr ? QString::fromLocal8Bit(user->pw_name) : QString();
+}
+
+bool MakeFolder(const QString& path, mode_t mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return ::mkdir(name.constData(), 0700) == 0 && ::chmod(name.constData(), mode) == 0;
+}
+
+QStringList EntriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Thrown)
 
 // Runs under the application object itself.
 class CKelvadoAppTest : public QObject {
@@ -46,6 +116,10 @@ private slots:
     void formatsAreRussianAndCharactersTheUsers();
     void fileListIsRussian();
     void missingQtTextsLeaveEnglish();
+    void exceptionOutsideACommandIsReported_data();
+    void exceptionOutsideACommandIsReported();
+    void secondStartBringsTheFirstWindowForward_data();
+    void secondStartBringsTheFirstWindowForward();
 };
 
 void CKelvadoAppTest::windowIconHasEverySize()
@@ -106,6 +180,120 @@ void CKelvadoAppTest::missingQtTextsLeaveEnglish()
     // Without its file the translator knows no text, so Qt keeps its own English ones.
     kelvado::LazyTranslator missing(QLocale(QLocale::Russian), QStringLiteral("kelvado_no_such_texts"));
     QCOMPARE(missing.translate("QPlatformTheme", "Cancel"), QString());
+}
+
+void CKelvadoAppTest::exceptionOutsideACommandIsReported_data()
+{
+    QTest::addColumn<Thrown>("thrown");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("failed lookup") << Thrown::OutOfRange << "Внутренняя ошибка: команда не выполнена.";
+    QTest::newRow("out of memory") << Thrown::BadAlloc << "Недостаточно памяти: команда не выполнена.";
+    QTest::newRow("not an exception class") << Thrown::NotAnException
+                                            << "Внутренняя ошибка: команда не выполнена.";
+}
+
+// A queued call stands for any event handler outside the windows' commands.
+void CKelvadoAppTest::exceptionOutsideACommandIsReported()
+{
+    QFETCH(Thrown, thrown);
+    QFETCH(QString, text);
+    QObject context;
+    QList<ShownBox> boxes;
+    OnNextModal<QMessageBox>(&context, [&](QMessageBox* box) {
+        boxes.append({box->windowTitle(), box->text(), box->icon()});
+        box->accept();
+    });
+    bool laterEventDelivered = false;
+    QMetaObject::invokeMethod(
+        &context,
+        [thrown] {
+            switch (thrown) {
+            case Thrown::OutOfRange:
+                throw std::out_of_range("exercise id");
+            case Thrown::BadAlloc:
+                throw std::bad_alloc();
+            case Thrown::NotAnException:
+                throw 7;
+            }
+        },
+        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&context, [&] { laterEventDelivered = true; }, Qt::QueuedConnection);
+
+    QVERIFY(ProcessEventsUntilIdle());
+
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].caption, QStringLiteral("kelvado"));
+    QCOMPARE(boxes[0].text, text);
+    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    QVERIFY(laterEventDelivered);
+}
+
+void CKelvadoAppTest::secondStartBringsTheFirstWindowForward_data()
+{
+    QTest::addColumn<bool>("runtimeFolderUsable");
+    QTest::newRow("runtime folder") << true;
+    QTest::newRow("runtime folder unusable") << false;
+}
+
+// The program's own start-up: the first start runs its main window through InitInstance, a
+// second start of the real program asks it to come forward and ends. Neither leaves a file in
+// the working folder, even when the runtime folder cannot be used.
+void CKelvadoAppTest::secondStartBringsTheFirstWindowForward()
+{
+    QFETCH(bool, runtimeFolderUsable);
+    QTemporaryDir root;
+    const QString home = root.filePath(QStringLiteral("home"));
+    const QString runtime = root.filePath(QStringLiteral("runtime"));
+    const QString temporary = root.filePath(QStringLiteral("tmp"));
+    const QString working = root.filePath(QStringLiteral("working"));
+    QVERIFY(MakeFolder(home, 0700) && MakeFolder(temporary, 01777) && MakeFolder(working, 0755));
+    // Open to others, the runtime folder will not do; nor will Qt's own stand-in for it.
+    QVERIFY(MakeFolder(runtime, runtimeFolderUsable ? 0700 : 0755));
+    if (!runtimeFolderUsable)
+        QVERIFY(MakeFolder(QDir(temporary).filePath(QStringLiteral("runtime-") + UserName()), 0755));
+    const QString lockFolder = runtimeFolderUsable
+        ? runtime
+        : QDir(temporary).filePath(QStringLiteral("kelvado-%1").arg(::geteuid()));
+    const QString lockFile = QDir(lockFolder).filePath(QStringLiteral("kelvado.lock"));
+
+    ScopedEnvironment environment;
+    environment.Set("HOME", QFile::encodeName(home));
+    environment.Set("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    environment.Set("TMPDIR", QFile::encodeName(temporary));
+    environment.Set("XDG_CONFIG_HOME", QFile::encodeName(home) + "/.config");
+    const QString previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working));
+
+    QObject context;
+    bool lockedWhileRunning = false;
+    bool broughtForward = false;
+    OnNextModal<CKelvadoDlg>(&context, [&](CKelvadoDlg* window) {
+        lockedWhileRunning = QFile::exists(lockFile);
+        QVERIFY2(lockedWhileRunning, qPrintable(lockFile));
+        window->showMinimized();
+        QVERIFY(window->isMinimized());
+
+        QProcess second;
+        second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        second.start(QStringLiteral(KELVADO_PROGRAM), {});
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+
+        QTRY_VERIFY(!window->isMinimized());
+        QTRY_VERIFY(window->isActiveWindow());
+        broughtForward = true;
+        window->reject();
+    });
+    const int exitCode = qobject_cast<CKelvadoApp*>(QCoreApplication::instance())->InitInstance();
+    QVERIFY(QDir::setCurrent(previousFolder));
+
+    QVERIFY(lockedWhileRunning);
+    QVERIFY(broughtForward);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(EntriesOf(working), QStringList());
+    QVERIFY(!QFile::exists(lockFile));
+    QVERIFY(QFile::exists(QDir(home).filePath(QStringLiteral(".qttest/config/kelvado/kelvado.cfg"))));
 }
 
 int main(int argc, char* argv[])

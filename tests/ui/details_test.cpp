@@ -145,7 +145,7 @@ void DetailsTest::pagesFollowTheExercise()
         const QString firstPhoto = QStringLiteral("Failed load ") + f.PhotoFile(pictures.front() - 99);
         QTRY_VERIFY(f.test.prompts.messages.contains(firstPhoto));
     } else {
-        QTest::qWait(20);
+        QVERIFY(ProcessEventsUntilIdle());
         QVERIFY(f.test.prompts.messages.isEmpty());
     }
 }
@@ -320,7 +320,7 @@ void DetailsTest::missingPhotoIsReportedOnce()
 
     for (int tick = 0; tick < 4; ++tick) {
         window.OnTimer();
-        QTest::qWait(10);
+        QVERIFY(ProcessEventsUntilIdle());
     }
     QCOMPARE(f.test.prompts.messages, once);
     // The photo that is there comes back at the next tick that reaches it.
@@ -350,7 +350,7 @@ void DetailsTest::reportsNeverStack()
     QTRY_COMPARE(f.test.prompts.messages.size(), 2);
     for (int tick = 0; tick < 4; ++tick) {
         window->OnTimer();
-        QTest::qWait(10);
+        QVERIFY(ProcessEventsUntilIdle());
     }
     QCOMPARE(f.test.prompts.messages,
              (QStringList{QStringLiteral("Failed load ") + f.PhotoFile(301),

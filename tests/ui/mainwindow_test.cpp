@@ -15,10 +15,10 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "filesizelimit.h"
+
 #include <algorithm>
-#include <csignal>
 #include <set>
-#include <sys/resource.h>
 
 using namespace kelvado;
 using namespace kelvado::testing;
@@ -310,7 +310,7 @@ void MainWindowTest::cancelledLoadChangesNothing()
         view->reject();
     });
     MenuAction(window, "actionLoad")->trigger();
-    QTest::qWait(50);
+    QVERIFY(ProcessEventsUntilIdle());
 
     QVERIFY(!viewOpened);
     QCOMPARE(window.plan().trainings, before);
@@ -354,7 +354,7 @@ void MainWindowTest::refusedLoadChangesNothing()
         view->reject();
     });
     MenuAction(window, "actionLoad")->trigger();
-    QTest::qWait(50);
+    QVERIFY(ProcessEventsUntilIdle());
 
     QCOMPARE(test.prompts.fileErrors, QStringList{error.arg(path)});
     QVERIFY(!viewOpened);
@@ -394,20 +394,15 @@ void MainWindowTest::failedSettingsWriteKeepsTheWindowOpen()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    // A file size limit of one byte makes the second byte of the settings fail to be written.
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 1;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    MenuAction(window, "actionExit")->trigger();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    {
+        // A file size limit of one byte makes the second byte of the settings fail to be written.
+        const testsupport::FileSizeLimit limit(1);
+        MenuAction(window, "actionExit")->trigger();
+    }
 
     QCOMPARE(test.prompts.fileErrors,
              QStringList{QStringLiteral("Ошибка при обращении к файлу %1.").arg(test.settingsFile())});
-    QTest::qWait(50);
+    QVERIFY(ProcessEventsUntilIdle());
     QVERIFY(window.isVisible());
     QVERIFY(ReadBytes(test.settingsFile()).isNull());
 
@@ -432,7 +427,7 @@ void MainWindowTest::catalogueTooSmallForAPlan()
         view->reject();
     });
     QTest::mouseClick(window.findChild<QPushButton*>("generate"), Qt::LeftButton);
-    QTest::qWait(50);
+    QVERIFY(ProcessEventsUntilIdle());
 
     QVERIFY(!viewOpened);
     QCOMPARE(test.prompts.messages,

@@ -22,19 +22,12 @@ using namespace kelvado::testing;
 
 namespace {
 
-class NoFailure final : public LoadFailureHandler {
-public:
-    void ShowMessage(std::u16string_view) override {}
-    void PostQuit(int) override {}
-};
-
 // A generated plan on the built-in catalogue and its plan view, shown.
 struct PlanViewFixture {
     PlanViewFixture()
         : plan(storedSplit, test.environment.settingsFolder, test.prompts)
     {
-        NoFailure failure;
-        LoadCatalogue(plan.catalogue, test.resources, failure);
+        LoadCatalogue(plan.catalogue, test.resources);
         generated = plan.Generate(SplitType::ChestArms_BackShoulders_Legs);
     }
 

@@ -2,10 +2,38 @@
 
 #include "ui/textconvert.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <exception>
 
 namespace kelvado::testing {
+
+namespace {
+
+// Counts the events delivered in the application, timers apart.
+class EventCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Timer)
+            ++count;
+        return false;
+    }
+};
+
+constexpr int MaxIdleRounds = 1000;
+
+} // namespace
 
 TestEnvironment::TestEnvironment()
 {
@@ -44,6 +72,47 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes);
+}
+
+void RunOnNextModal(QObject* context, const QMetaObject& type, std::function<void(QDialog*)> action)
+{
+    auto* timer = new QTimer(context);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &type, action] {
+        auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (window == nullptr || !window->isVisible() || !window->metaObject()->inherits(&type))
+            return;
+        timer->stop();
+        timer->deleteLater();
+        const QPointer<QDialog> guard(window);
+        // Nothing may leave the callback into Qt's event loop.
+        try {
+            action(window);
+        } catch (const std::exception& error) {
+            QTest::qFail(qPrintable(QStringLiteral("exception in a modal window's callback: ")
+                                    + QString::fromLocal8Bit(error.what())),
+                         __FILE__, __LINE__);
+        } catch (...) {
+            QTest::qFail("exception in a modal window's callback", __FILE__, __LINE__);
+        }
+        if (QTest::currentTestFailed() && guard && guard->isVisible())
+            guard->done(QDialog::Rejected);
+    });
+    timer->start();
+}
+
+bool ProcessEventsUntilIdle()
+{
+    EventCounter counter;
+    QCoreApplication::instance()->installEventFilter(&counter);
+    bool idle = false;
+    for (int round = 0; round < MaxIdleRounds && !idle; ++round) {
+        counter.count = 0;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        idle = counter.count == 0;
+    }
+    QCoreApplication::instance()->removeEventFilter(&counter);
+    return idle;
 }
 
 } // namespace kelvado::testing

@@ -6,12 +6,13 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDialog>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
-#include <memory>
+#include <type_traits>
 
 namespace kelvado::testing {
 
@@ -33,22 +34,25 @@ struct TestEnvironment {
 QByteArray ReadBytes(const QString& path);
 void WriteBytes(const QString& path, const QByteArray& bytes);
 
+void RunOnNextModal(QObject* context, const QMetaObject& type, std::function<void(QDialog*)> action);
+
 // Runs action on the next window of type Window that runs modally, once it is up. Polls from a
 // timer, so the action runs inside that window's modal run; the polling ends with context.
+// Should a check in the action fail (QVERIFY and its kin then return from the action) or an
+// exception leave it, the window is closed: its modal run ends, and the test fails at once with
+// the check's message instead of waiting for its time limit.
 template <typename Window>
 void OnNextModal(QObject* context, std::function<void(Window*)> action)
 {
-    auto* timer = new QTimer(context);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
-        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-        if (window == nullptr || !window->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(window);
-    });
-    timer->start();
+    static_assert(std::is_base_of_v<QDialog, Window>, "a modal window is a QDialog");
+    RunOnNextModal(context, Window::staticMetaObject,
+                   [action](QDialog* window) { action(static_cast<Window*>(window)); });
 }
+
+// Delivers what is due now (posted events, window-system events, sockets that are ready) and
+// what that delivery posts in turn, round after round until a round delivers nothing; timers
+// that fall due meanwhile do not count. A check that nothing happened, made afterwards, sees
+// whatever was about to happen, without a fixed wait. False when the events never run out.
+[[nodiscard]] bool ProcessEventsUntilIdle();
 
 } // namespace kelvado::testing

@@ -1,6 +1,7 @@
 #include "ui/proginfo.h"
 
 #include "ui/dialogkeys.h"
+#include "ui/filemessages.h"
 #include "ui/illustrations.h"
 #include "ui/textconvert.h"
 #include "ui/windowsize.h"
@@ -95,7 +96,8 @@ ProgInfo::ProgInfo(TrainingPlan& plan, ExerciseId exerciseId, const Environment&
     m_tab = m_ui->pageTabs;
     m_pages = m_ui->pages;
     OnInitDialog();
-    connect(m_tab, &QTabBar::currentChanged, this, &ProgInfo::OnTabSelChanged);
+    connect(m_tab, &QTabBar::currentChanged, this,
+            AsCommand(*m_environment.prompts, this, &ProgInfo::OnTabSelChanged));
     AddTabSwitchingKeys(this, m_tab);
     ResizeToContent(this);
 }

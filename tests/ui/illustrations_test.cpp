@@ -11,12 +11,6 @@ using namespace kelvado;
 
 namespace {
 
-class NoFailure final : public LoadFailureHandler {
-public:
-    void ShowMessage(std::u16string_view) override {}
-    void PostQuit(int) override {}
-};
-
 // The share of pixels that are not white, in thousandths.
 int InkPerMille(const QImage& image)
 {
@@ -83,8 +77,7 @@ void IllustrationsTest::picturesOutsideTheCatalogueHaveNone()
 void IllustrationsTest::pairsShareOneCanvas()
 {
     Catalogue catalogue;
-    NoFailure failure;
-    QVERIFY(LoadCatalogue(catalogue, EmbeddedResources(), failure));
+    QVERIFY(LoadCatalogue(catalogue, EmbeddedResources()));
     Illustrations& drawings = Illustrations::BuiltIn();
     int pairs = 0;
     for (std::size_t id = 0; id < catalogue.size(); ++id) {

@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "uitesting.h"
 
 #include "catalogue/catalogueloader.h"
@@ -21,10 +22,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <csignal>
 #include <set>
 
 using namespace kelvado;
@@ -33,12 +31,6 @@ using namespace kelvado::testing;
 Q_DECLARE_METATYPE(kelvado::PlanSheet)
 
 namespace {
-
-class NoFailure final : public LoadFailureHandler {
-public:
-    void ShowMessage(std::u16string_view) override {}
-    void PostQuit(int) override {}
-};
 
 // Always the same number: Generate then takes the first entry of each pool.
 class FixedRandom final : public RandomSource {
@@ -91,8 +83,7 @@ struct BuiltInPlan {
         : plan(storedSplit, test.environment.settingsFolder, test.prompts,
                std::make_unique<FixedRandom>(number))
     {
-        NoFailure failure;
-        LoadCatalogue(plan.catalogue, test.resources, failure);
+        LoadCatalogue(plan.catalogue, test.resources);
     }
 
     // The eighteen longest names of the catalogue, longest first.
@@ -151,30 +142,6 @@ QStringList Entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                                   QDir::Name);
 }
-
-// Caps the size of files this process writes, so that writing fails part way.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = nullptr;
-};
 
 PlanSheet SheetWithNames(const std::vector<QString>& names)
 {
@@ -479,7 +446,7 @@ void PlanExportTest::unwritablePdfTargetIsReportedAndLeavesNoFile()
 
     bool ran = true;
     {
-        std::optional<FileSizeLimit> limit;
+        std::optional<testsupport::FileSizeLimit> limit;
         if (sizeLimit)
             limit.emplace(1024);
         ran = RunCommand(f.test.prompts, nullptr,
@@ -491,7 +458,8 @@ void PlanExportTest::unwritablePdfTargetIsReportedAndLeavesNoFile()
     QCOMPARE(f.test.prompts.fileErrors.size(), 1);
     QStringList boxes;
     for (FileError::Cause cause : {FileError::Cause::NotFound, FileError::Cause::AccessDenied,
-                                   FileError::Cause::DiskFull, FileError::Cause::Other})
+                                   FileError::Cause::DiskFull, FileError::Cause::NotRegularFile,
+                                   FileError::Cause::Other})
         boxes.append(FileErrorText(FileError(cause, ToPath(path))));
     QVERIFY2(boxes.contains(f.test.prompts.fileErrors.front()),
              qPrintable(f.test.prompts.fileErrors.front()));

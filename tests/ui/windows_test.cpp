@@ -34,18 +34,11 @@ using namespace kelvado::testing;
 
 namespace {
 
-class NoFailure final : public LoadFailureHandler {
-public:
-    void ShowMessage(std::u16string_view) override {}
-    void PostQuit(int) override {}
-};
-
 // The built-in catalogue in a plan whose days hold the widest names of the catalogue.
 struct CatalogueFixture {
     CatalogueFixture() : plan(storedSplit, test.environment.settingsFolder, test.prompts)
     {
-        NoFailure failure;
-        LoadCatalogue(plan.catalogue, test.resources, failure);
+        LoadCatalogue(plan.catalogue, test.resources);
         const QFontMetrics metrics(QApplication::font());
         std::vector<ExerciseId> byWidth(plan.catalogue.size());
         for (std::size_t id = 0; id < byWidth.size(); ++id)

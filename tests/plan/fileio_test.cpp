@@ -1,4 +1,5 @@
 #include "planfixtures.h"
+#include "umask.h"
 
 #include "plan/fileerror.h"
 #include "plan/fileio.h"
@@ -45,17 +46,7 @@ mode_t ModeOf(const fs::path& path)
     return StatusOf(path).st_mode & 07777;
 }
 
-// Sets the process's umask for as long as it lives.
-class Umask {
-public:
-    explicit Umask(mode_t mask) : m_previous(::umask(mask)) {}
-    ~Umask() { ::umask(m_previous); }
-    Umask(const Umask&) = delete;
-    Umask& operator=(const Umask&) = delete;
-
-private:
-    mode_t m_previous;
-};
+using testsupport::Umask;
 
 class FileSaving : public testing::Test {
 protected:

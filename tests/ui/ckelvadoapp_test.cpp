@@ -21,8 +21,6 @@
 
 #include <clocale>
 #include <string>
-#include <new>
-#include <stdexcept>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -47,8 +45,6 @@ bool Mapped(const QString& path)
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QFile::encodeName(path));
 }
-
-enum class Thrown { OutOfRange, BadAlloc, NotAnException };
 
 // What a message box showed.
 struct ShownBox {
@@ -103,7 +99,6 @@ QStringList EntriesOf(const QString& folder)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Thrown)
 
 // Runs under the application object itself.
 class CKelvadoAppTest : public QObject {
@@ -206,16 +201,7 @@ void CKelvadoAppTest::exceptionOutsideACommandIsReported()
     bool laterEventDelivered = false;
     QMetaObject::invokeMethod(
         &context,
-        [thrown] {
-            switch (thrown) {
-            case Thrown::OutOfRange:
-                throw std::out_of_range("exercise id");
-            case Thrown::BadAlloc:
-                throw std::bad_alloc();
-            case Thrown::NotAnException:
-                throw 7;
-            }
-        },
+        [thrown] { Throw(thrown); },
         Qt::QueuedConnection);
     QMetaObject::invokeMethod(&context, [&] { laterEventDelivered = true; }, Qt::QueuedConnection);
 

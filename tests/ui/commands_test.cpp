@@ -14,9 +14,7 @@
 #include <QTest>
 
 #include <memory>
-#include <new>
 #include <optional>
-#include <stdexcept>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,8 +24,6 @@ using namespace kelvado;
 using namespace kelvado::testing;
 
 namespace {
-
-enum class Thrown { OutOfRange, BadAlloc, NotAnException };
 
 // When a draw throws: after how many more draws, and what.
 struct Trap {
@@ -50,18 +46,6 @@ public:
         return m_next++;
     }
 
-    static void Throw(Thrown thrown)
-    {
-        switch (thrown) {
-        case Thrown::OutOfRange:
-            throw std::out_of_range("exercise id");
-        case Thrown::BadAlloc:
-            throw std::bad_alloc();
-        case Thrown::NotAnException:
-            throw 7;
-        }
-    }
-
 private:
     std::shared_ptr<Trap> m_trap;
     std::uint32_t m_next = 0;
@@ -72,7 +56,6 @@ const QString OutOfMemory = QStringLiteral("Недостаточно памят�
 
 } // namespace
 
-Q_DECLARE_METATYPE(Thrown)
 
 class CommandsTest : public QObject {
     Q_OBJECT
@@ -100,13 +83,8 @@ void CommandsTest::runCommandReportsAnyException()
     QFETCH(Thrown, thrown);
     QFETCH(QString, text);
     FakePrompts prompts;
-    bool ranOn = false;
-    const bool ended = RunCommand(prompts, nullptr, [&] {
-        FailingRandom::Throw(thrown);
-        ranOn = true;
-    });
+    const bool ended = RunCommand(prompts, nullptr, [&] { Throw(thrown); });
     QVERIFY(!ended);
-    QVERIFY(!ranOn);
     QCOMPARE(prompts.fileErrors, QStringList{text});
     QVERIFY(prompts.messages.isEmpty());
 }

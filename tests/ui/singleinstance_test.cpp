@@ -1,4 +1,5 @@
 #include "uitesting.h"
+#include "umask.h"
 
 #include "ui/singleinstance.h"
 
@@ -383,17 +384,7 @@ mode_t ModeOf(const QString& path)
     return status.st_mode & 07777;
 }
 
-// Sets the process's umask for as long as it lives.
-class Umask {
-public:
-    explicit Umask(mode_t mask) : m_previous(::umask(mask)) {}
-    ~Umask() { ::umask(m_previous); }
-    Umask(const Umask&) = delete;
-    Umask& operator=(const Umask&) = delete;
-
-private:
-    mode_t m_previous;
-};
+using testsupport::Umask;
 
 } // namespace
 

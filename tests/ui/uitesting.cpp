@@ -12,6 +12,8 @@
 #include <QTimer>
 
 #include <exception>
+#include <new>
+#include <stdexcept>
 
 namespace kelvado::testing {
 
@@ -113,6 +115,19 @@ bool ProcessEventsUntilIdle()
     }
     QCoreApplication::instance()->removeEventFilter(&counter);
     return idle;
+}
+
+void Throw(Thrown thrown)
+{
+    switch (thrown) {
+    case Thrown::OutOfRange:
+        throw std::out_of_range("exercise id");
+    case Thrown::BadAlloc:
+        throw std::bad_alloc();
+    case Thrown::NotAnException:
+        break;
+    }
+    throw 7;
 }
 
 } // namespace kelvado::testing

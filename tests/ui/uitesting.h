@@ -55,4 +55,11 @@ void OnNextModal(QObject* context, std::function<void(Window*)> action)
 // whatever was about to happen, without a fixed wait. False when the events never run out.
 [[nodiscard]] bool ProcessEventsUntilIdle();
 
+// The kinds of exception that a command must survive: a standard one, running out of memory,
+// and a thrown value that is no exception class at all.
+enum class Thrown { OutOfRange, BadAlloc, NotAnException };
+[[noreturn]] void Throw(Thrown thrown);
+
 } // namespace kelvado::testing
+
+Q_DECLARE_METATYPE(kelvado::testing::Thrown)

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTextStream>
 
 namespace kelvado {
@@ -21,25 +20,9 @@ QImage OnWhite(const QSize& size)
     return image;
 }
 
-QImage RenderSvg(const QString& path, const QSize& maximum)
-{
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
-        return {};
-    QSizeF natural = renderer.viewBoxF().size();
-    if (natural.isEmpty())
-        natural = renderer.defaultSize();
-    const QSize fitted = natural.scaled(maximum, Qt::KeepAspectRatio).toSize();
-    if (fitted.isEmpty())
-        return {};
-    QImage image = OnWhite(fitted);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(), fitted));
-    return image;
-}
-
-QImage RenderBitmap(const QString& path, const QSize& maximum)
+// Rendered by the image reader: an SVG at exactly the size asked for, through Qt SVG's image
+// plugin, which is only loaded when the first drawing is shown; a bitmap scaled.
+QImage RenderDrawing(const QString& path, const QSize& maximum)
 {
     QImageReader reader(path);
     const QSize fitted = reader.size().scaled(maximum, Qt::KeepAspectRatio);
@@ -50,7 +33,8 @@ QImage RenderBitmap(const QString& path, const QSize& maximum)
     if (drawing.isNull())
         return {};
     QImage image = OnWhite(drawing.size());
-    QPainter(&image).drawImage(0, 0, drawing);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, drawing);
     return image;
 }
 
@@ -94,10 +78,7 @@ QImage Illustrations::Render(PictureId picture, const QSize& maximum)
     if (const QImage* rendered = m_rendered.object(key))
         return *rendered;
 
-    const QString path = m_folder + QLatin1Char('/') + *file;
-    QImage image = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
-        ? RenderSvg(path, maximum)
-        : RenderBitmap(path, maximum);
+    QImage image = RenderDrawing(m_folder + QLatin1Char('/') + *file, maximum);
     if (!image.isNull())
         m_rendered.insert(key, new QImage(image), qMax(1, int(image.sizeInBytes() / 1024)));
     return image;

@@ -11,7 +11,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 #include <algorithm>
 #include <span>
@@ -124,31 +124,24 @@ void CopyPlan(const TrainingPlan& plan)
 bool PrintPlan(const TrainingPlan& plan, UserPrompts& prompts, QWidget* owner, QDate date,
                const PictureProvider& pictures)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(PlanPageLayout());
-    printer.setDocName(PageTitle);
-    printer.setCreator(QStringLiteral("Kelvado"));
-    if (!prompts.ChoosePrinter(owner, printer))
-        return false;
-
-    // Laid out for what the dialog chose: another paper gets the same page, fitted to it.
-    const PlanPage page(SheetOf(plan), date, printer, pictures);
-    QPainter painter;
-    bool printed = painter.begin(&printer);
-    if (printed) {
-        // A printer that cannot make copies itself gets one page per copy.
-        const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    const PlanSheet sheet = SheetOf(plan);
+    const auto print = [&](QPagedPaintDevice& printer, int copies) {
+        // Laid out for what the dialog chose: another paper gets the same page, fitted to it.
+        const PlanPage page(sheet, date, printer, pictures);
+        QPainter painter;
+        bool printed = painter.begin(&printer);
         for (int copy = 0; copy < copies && printed; ++copy) {
             if (copy > 0)
                 printed = printer.newPage();
             if (printed)
                 page.Paint(painter);
         }
-        printed = painter.end() && printed;
-    }
-    if (!printed)
+        return painter.isActive() ? painter.end() && printed : false;
+    };
+    const PrintResult result = prompts.Print(owner, PlanPageLayout(), PageTitle, print);
+    if (result == PrintResult::Failed)
         prompts.ShowFileError(owner, QStringLiteral("Не удалось напечатать программу."));
-    return printed;
+    return result == PrintResult::Printed;
 }
 
 bool SavePlanPdf(const TrainingPlan& plan, FileDialogs& dialogs, QDate date,

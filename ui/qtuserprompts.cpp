@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QPrintDialog>
 
 namespace kelvado {
 
@@ -61,12 +60,11 @@ SaveChoice QtUserPrompts::AskToSaveChanges(QWidget* owner, const QString& questi
     }
 }
 
-bool QtUserPrompts::ChoosePrinter(QWidget* owner, QPrinter& printer)
+PrintResult QtUserPrompts::Print(QWidget* owner, const QPageLayout& pageLayout,
+                                 const QString& documentName, const PrintDocument& print)
 {
-    QPrintDialog dialog(&printer, owner != nullptr ? owner : DialogOwner());
-    // One page: no page range, no selection, no current page to choose.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    return dialog.exec() == QDialog::Accepted;
+    return PrintWithSystemDialog(owner != nullptr ? owner : DialogOwner(), pageLayout, documentName,
+                                 print);
 }
 
 std::optional<std::filesystem::path> QtUserPrompts::Choose(const FileDialogRequest& request)

@@ -10,7 +10,8 @@ public:
     void ShowMessage(QWidget* owner, const QString& text) override;
     void ShowFileError(QWidget* owner, const QString& text) override;
     SaveChoice AskToSaveChanges(QWidget* owner, const QString& question) override;
-    bool ChoosePrinter(QWidget* owner, QPrinter& printer) override;
+    PrintResult Print(QWidget* owner, const QPageLayout& pageLayout, const QString& documentName,
+                      const PrintDocument& print) override;
     std::optional<std::filesystem::path> Choose(const FileDialogRequest& request) override;
 };
 

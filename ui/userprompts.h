@@ -1,10 +1,10 @@
 #pragma once
 
 #include "plan/filedialogs.h"
+#include "ui/printing.h"
 
 #include <QString>
 
-class QPrinter;
 class QWidget;
 
 namespace kelvado {
@@ -24,8 +24,10 @@ public:
     // Asks the question with the buttons «Сохранить», «Не сохранять» and «Отмена»; Escape and
     // closing the box cancel.
     virtual SaveChoice AskToSaveChanges(QWidget* owner, const QString& question) = 0;
-    // The system print dialog, which sets up printer; true when the user chose to print.
-    virtual bool ChoosePrinter(QWidget* owner, QPrinter& printer) = 0;
+    // The system print dialog for a document on pageLayout, then, unless it is cancelled, the
+    // document printed with print.
+    virtual PrintResult Print(QWidget* owner, const QPageLayout& pageLayout,
+                              const QString& documentName, const PrintDocument& print) = 0;
 };
 
 } // namespace kelvado

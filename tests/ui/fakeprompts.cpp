@@ -1,6 +1,6 @@
 #include "fakeprompts.h"
 
-#include <QPrinter>
+#include <QPdfWriter>
 
 #include <algorithm>
 
@@ -36,19 +36,20 @@ std::optional<std::filesystem::path> FakePrompts::Choose(const FileDialogRequest
     return answer;
 }
 
-bool FakePrompts::ChoosePrinter(QWidget*, QPrinter& printer)
+PrintResult FakePrompts::Print(QWidget*, const QPageLayout& pageLayout, const QString&,
+                               const PrintDocument& print)
 {
-    printLayouts.push_back(printer.pageLayout());
+    printLayouts.push_back(pageLayout);
     if (printAnswers.empty())
-        return false;
+        return PrintResult::Cancelled;
     const auto answer = printAnswers.front();
     printAnswers.pop_front();
     if (!answer)
-        return false;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(answer->file);
-    printer.setCopyCount(answer->copies);
-    return true;
+        return PrintResult::Cancelled;
+    // A printer that cannot make copies itself, as a PDF printer cannot.
+    QPdfWriter printer(answer->file);
+    printer.setPageLayout(pageLayout);
+    return print(printer, answer->copies) ? PrintResult::Printed : PrintResult::Failed;
 }
 
 void FakePrompts::Open(QStringList& record, const QString& text)

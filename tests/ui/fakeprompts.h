@@ -19,7 +19,8 @@ public:
     void ShowFileError(QWidget* owner, const QString& text) override;
     SaveChoice AskToSaveChanges(QWidget* owner, const QString& question) override;
     std::optional<std::filesystem::path> Choose(const FileDialogRequest& request) override;
-    bool ChoosePrinter(QWidget* owner, QPrinter& printer) override;
+    PrintResult Print(QWidget* owner, const QPageLayout& pageLayout, const QString& documentName,
+                      const PrintDocument& print) override;
 
     QStringList messages;   // OK boxes without icon, in order
     QStringList fileErrors; // standard file-error boxes, in order

@@ -13,14 +13,11 @@
 #include <QPdfWriter>
 #include <QPagedPaintDevice>
 
-#include <algorithm>
 #include <span>
 
 namespace kelvado {
 
 namespace {
-
-const QString PageTitle = QStringLiteral("Программа тренировок");
 
 QString ExerciseLine(const PlanSheet::Row& row)
 {
@@ -81,7 +78,7 @@ QByteArray PlanPdf(const TrainingPlan& plan, QDate date, const PictureProvider& 
         return {};
     QPdfWriter writer(&buffer);
     writer.setPageLayout(PlanPageLayout());
-    writer.setTitle(PageTitle);
+    writer.setTitle(PlanTitle());
     writer.setCreator(QStringLiteral("Kelvado"));
     const PlanPage page(SheetOf(plan), date, writer, pictures);
     QPainter painter;
@@ -138,7 +135,7 @@ bool PrintPlan(const TrainingPlan& plan, UserPrompts& prompts, QWidget* owner, Q
         }
         return painter.isActive() ? painter.end() && printed : false;
     };
-    const PrintResult result = prompts.Print(owner, PlanPageLayout(), PageTitle, print);
+    const PrintResult result = prompts.Print(owner, PlanPageLayout(), PlanTitle(), print);
     if (result == PrintResult::Failed)
         prompts.ShowFileError(owner, QStringLiteral("Не удалось напечатать программу."));
     return result == PrintResult::Printed;

@@ -124,7 +124,7 @@ public:
     {
         const QFont titleFont = Font(TitlePoints, true);
         const qreal titleHeight = m_fitter.Metrics(titleFont).height();
-        AddText(QRectF(0, m_y, Width(), titleHeight), QStringLiteral("Программа тренировок"),
+        AddText(QRectF(0, m_y, Width(), titleHeight), PlanTitle(),
                 titleFont, Qt::AlignLeft | Qt::AlignVCenter);
         m_y += titleHeight + 2 * m_pt;
 

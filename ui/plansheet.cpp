@@ -23,6 +23,11 @@ PlanSheet SheetOf(const TrainingPlan& plan)
     return sheet;
 }
 
+QString PlanTitle()
+{
+    return QStringLiteral("Программа тренировок");
+}
+
 QString DayTitle(std::size_t day)
 {
     return QStringLiteral("Трен. №%1").arg(day + 1);

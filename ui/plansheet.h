@@ -30,6 +30,9 @@ struct PlanSheet {
 // The sheet of the plan's three days. Every id must be a position in the plan's catalogue.
 PlanSheet SheetOf(const TrainingPlan& plan);
 
+// The title of a printed plan and of the PDF.
+QString PlanTitle();
+
 // The title of a day's tab in the plan view: "Трен. №1" for day 0.
 QString DayTitle(std::size_t day);
 

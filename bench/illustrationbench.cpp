@@ -1,8 +1,8 @@
 // Showing a built-in drawing on the photo page at its default size: rendered from its SVG (cold),
 // taken from the cache of rendered drawings (cached), and, beside them, decoding the same picture
 // from a PNG of that size, as a shipped bitmap would be.
-#include "ui/illustrations.h"
-#include "ui/photoview.h"
+#include "details/illustrations.h"
+#include "details/photoview.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -42,15 +42,15 @@ void BM_RenderDrawingCached(benchmark::State& state)
 {
     const QSize size = PhotoPageSize();
     Illustrations drawings(QStringLiteral(":/illustrations"));
-    drawings.Render(Drawing, size);
+    drawings.render(Drawing, size);
     for (auto _ : state)
-        benchmark::DoNotOptimize(drawings.Render(Drawing, size));
+        benchmark::DoNotOptimize(drawings.render(Drawing, size));
 }
 BENCHMARK(BM_RenderDrawingCached)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodePngOfTheSameSize(benchmark::State& state)
 {
-    const QImage rendered = Illustrations(QStringLiteral(":/illustrations")).Render(Drawing, PhotoPageSize());
+    const QImage rendered = Illustrations(QStringLiteral(":/illustrations")).render(Drawing, PhotoPageSize());
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

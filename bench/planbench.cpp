@@ -1,5 +1,6 @@
 #include "catalogue/resourcestore.h"
 #include "catalogue/workbookreader.h"
+#include "plan/planfile.h"
 #include "plan/trainingplan.h"
 
 #include <benchmark/benchmark.h>
@@ -23,14 +24,6 @@ public:
 
 private:
     std::minstd_rand m_engine{20080302};
-};
-
-class NoDialogs final : public FileDialogs {
-public:
-    std::optional<std::filesystem::path> Choose(const FileDialogRequest&) override
-    {
-        return std::nullopt;
-    }
 };
 
 // A folder of its own under the system's temporary folder, removed with everything in it.
@@ -58,27 +51,21 @@ private:
     std::filesystem::path m_path;
 };
 
-// A plan over the built-in catalogue, with machines allowed and no settings file to read.
+// A plan over the built-in catalogue, with machines allowed, and a folder for its files.
 struct PlanSetup {
     TemporaryFolder folder;
-    NoDialogs dialogs;
-    SplitType storedSplit = SplitType::Random;
     std::unique_ptr<TrainingPlan> plan;
 
-    PlanSetup()
+    PlanSetup() : plan(std::make_unique<TrainingPlan>(std::make_unique<SeededRandom>()))
     {
-        if (!folder.valid())
-            return;
-        plan = std::make_unique<TrainingPlan>(storedSplit, folder.path(), dialogs,
-                                              std::make_unique<SeededRandom>());
         ReadWorkbook(plan->catalogue, EmbeddedWorkbook(), FirstPictureId);
     }
 
     // Reports to the state when the plan cannot be used.
     bool ready(benchmark::State& state)
     {
-        if (!plan) {
-            state.SkipWithError("no temporary folder for the settings");
+        if (!folder.valid()) {
+            state.SkipWithError("no temporary folder for the plan file");
             return false;
         }
         if (!plan->Generate(SplitType::ChestArms_BackShoulders_Legs)) {
@@ -126,8 +113,8 @@ void BM_PlanFileRoundTrip(benchmark::State& state)
     const std::filesystem::path file = setup.folder.path() / "plan.kpl";
     const auto saved = setup.plan->trainings;
     for (auto _ : state) {
-        setup.plan->SavePlanTo(file);
-        setup.plan->LoadPlanFrom(file);
+        SavePlan(*setup.plan, file);
+        LoadPlan(*setup.plan, file);
         benchmark::DoNotOptimize(setup.plan->trainings);
     }
     if (setup.plan->trainings != saved)

@@ -53,7 +53,7 @@ void ReadWithPugixml(Catalogue& catalogue, std::span<const char> workbook,
                 case 13: exercise.effect = CellText(cell); break;
                 case 14: exercise.description = CellText(cell); break;
                 case 15: exercise.variants = CellText(cell); break;
-                default: exercise.group = static_cast<std::int32_t>(column); break;
+                default: exercise.group = static_cast<MuscleGroup>(column); break;
                 }
             }
             catalogue.append(std::move(exercise));

@@ -60,7 +60,7 @@ Exercise ReadRow(QXmlStreamReader& xml, PictureId& nextPicture)
         case 13: exercise.effect = CellText(xml); continue;
         case 14: exercise.description = CellText(xml); continue;
         case 15: exercise.variants = CellText(xml); continue;
-        default: exercise.group = static_cast<std::int32_t>(column); break;
+        default: exercise.group = static_cast<MuscleGroup>(column); break;
         }
         xml.skipCurrentElement();
     }

@@ -1,7 +1,7 @@
 // The floor of start-up: a bare Qt dialog built from the main window's own form, with its menu,
 // ended after its first paint.
 #include "firstpaintquit.h"
-#include "ui_ckelvadodlg.h"
+#include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     options->addAction(QStringLiteral("&Загрузить программу"));
     options->addAction(QStringLiteral("&Об Kelvado"));
     options->addAction(QStringLiteral("&Выход"));
-    Ui::CKelvadoDlg form;
+    Ui::MainWindow form;
     form.setupUi(&dialog);
     dialog.layout()->setMenuBar(menuBar);
 

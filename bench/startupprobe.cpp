@@ -2,8 +2,8 @@
 // the first paint of the main window; then the window is hidden, which ends its modal run.
 #include "firstpaintquit.h"
 
-#include "ui/ckelvadoapp.h"
-#include "ui/russianlocale.h"
+#include "app/application.h"
+#include "i18n/russianlocale.h"
 
 #include <cstdio>
 
@@ -17,10 +17,10 @@ int main(int argc, char* argv[])
                    stderr);
         return 2;
     }
-    kelvado::UseRussianLocale();
-    kelvado::CKelvadoApp app(argc, argv);
+    kelvado::useRussianLocale();
+    kelvado::Application app(argc, argv);
     FirstPaintQuit quitAfterPaint;
     app.installEventFilter(&quitAfterPaint);
-    app.InitInstance();
+    app.run();
     return quitAfterPaint.painted() ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercise.h"
+#include "catalogue/exercise.h"
 
 #include <cstddef>
 #include <stdexcept>

@@ -1,7 +1,7 @@
-#include "catalogueloader.h"
+#include "catalogue/catalogueloader.h"
 
-#include "resourcestore.h"
-#include "workbookreader.h"
+#include "catalogue/resourcestore.h"
+#include "catalogue/workbookreader.h"
 
 namespace kelvado {
 

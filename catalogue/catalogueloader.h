@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 
 #include <string_view>
 
@@ -10,9 +10,6 @@ class ResourceStore;
 
 inline constexpr std::string_view WorkbookResourceType = "DATA";
 inline constexpr int WorkbookResourceId = 132;
-// What the main window shows, captioned with the application's name, before it ends when
-// LoadCatalogue fails.
-inline constexpr std::u16string_view CatalogueLoadError = u"Ошибка загрузки базы данных";
 
 // Fills the catalogue from the workbook resource. Returns whether it now holds at least one
 // exercise: false when the resource is missing or empty or no exercise can be read from it.

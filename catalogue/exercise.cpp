@@ -1,10 +1,10 @@
-#include "exercise.h"
+#include "catalogue/exercise.h"
 
 namespace kelvado {
 
-std::u16string GroupName(std::int32_t groupCode)
+std::u16string GroupName(MuscleGroup group)
 {
-    switch (static_cast<MuscleGroup>(groupCode)) {
+    switch (group) {
     case MuscleGroup::Biceps: return u"Бицепс";
     case MuscleGroup::Triceps: return u"Трицепс";
     case MuscleGroup::Forearm: return u"Предплечье";

@@ -1,6 +1,6 @@
-#include "resourcestore.h"
+#include "catalogue/resourcestore.h"
 
-#include "catalogueloader.h"
+#include "catalogue/catalogueloader.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "catalogue/utf8.h"
 
 #include <algorithm>
 #include <array>

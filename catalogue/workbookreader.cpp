@@ -1,6 +1,6 @@
-#include "workbookreader.h"
+#include "catalogue/workbookreader.h"
 
-#include "utf8.h"
+#include "catalogue/utf8.h"
 
 #include <algorithm>
 #include <bit>
@@ -284,16 +284,6 @@ void MakeSentenceCase(std::u16string& s)
     std::transform(s.begin() + 1, s.end(), s.begin() + 1, ToLower);
 }
 
-void ReadWorkbook(Catalogue& catalogue, const char* data, std::uint32_t byteCount,
-                  PictureId firstPictureId)
-{
-    if (data == nullptr) {
-        catalogue.clear();
-        return;
-    }
-    ReadWorkbook(catalogue, std::span<const char>(data, byteCount), firstPictureId);
-}
-
 void ReadWorkbook(Catalogue& catalogue, std::span<const char> bytes, PictureId firstPictureId)
 {
     catalogue.clear();
@@ -348,7 +338,7 @@ void ReadWorkbook(Catalogue& catalogue, std::span<const char> bytes, PictureId f
             case Description: target = &exercise.description; break;
             case Variants: target = &exercise.variants; break;
             default:
-                exercise.group = static_cast<std::int32_t>(
+                exercise.group = static_cast<MuscleGroup>(
                     std::min<std::int64_t>(column, std::numeric_limits<std::int32_t>::max()));
                 break;
             }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,9 +10,6 @@
 #include <string_view>
 
 namespace kelvado {
-
-// The first PictureId that the built-in catalogue hands out.
-inline constexpr PictureId FirstPictureId = 100;
 
 // A text cell holds at most this many UTF-16 units; longer texts are cut here.
 inline constexpr std::size_t MaxTextUnits = 999;
@@ -24,10 +21,6 @@ inline constexpr std::size_t MaxTextUnits = 999;
 // row without a name cell, a cell without a data element, a text without an end) ends the
 // reading; the rows completed before it are kept. An empty span only clears the catalogue.
 void ReadWorkbook(Catalogue& catalogue, std::span<const char> bytes, PictureId firstPictureId);
-
-// The same over byteCount bytes at data; a null pointer only clears the catalogue.
-void ReadWorkbook(Catalogue& catalogue, const char* data, std::uint32_t byteCount,
-                  PictureId firstPictureId);
 
 // The text of the data element whose "<Data" stands at dataAt in text: the bytes from 23 places
 // after it up to the next "<", decoded and cut to MaxTextUnits, with "&quot;" decoded. Nothing

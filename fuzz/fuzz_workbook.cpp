@@ -1,8 +1,8 @@
 // The workbook reader on arbitrary bytes: besides the sanitizers' checks, every text fits the
 // conversion buffer, the pictures are numbered without gaps across the whole catalogue, and the
 // result is what the reading steps in their plainest form give.
-#include "fuzz/fuzztarget.h"
-#include "fuzz/referencereader.h"
+#include "fuzztarget.h"
+#include "referencereader.h"
 
 #include "catalogue/workbookreader.h"
 

@@ -1,4 +1,4 @@
-#include "fuzz/referencereader.h"
+#include "referencereader.h"
 
 #include "catalogue/workbookreader.h"
 
@@ -166,7 +166,7 @@ Catalogue ReadWorkbookPlainly(std::string_view bytes, PictureId firstPictureId)
                 exercise.pictures.push_back(nextPicture);
                 nextPicture = static_cast<PictureId>(nextPicture + 1);
             } else if (!target) {
-                exercise.group = static_cast<std::int32_t>(
+                exercise.group = static_cast<MuscleGroup>(
                     std::min<std::int64_t>(column, std::numeric_limits<std::int32_t>::max()));
             }
             if (target) {

@@ -1,6 +1,6 @@
 // Replays inputs through LLVMFuzzerTestOneInput without libFuzzer, so that every seed and every
 // input that once found a fault runs as an ordinary test, under any compiler.
-#include "fuzz/fuzztarget.h"
+#include "fuzztarget.h"
 
 #include <algorithm>
 #include <cstdio>

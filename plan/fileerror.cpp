@@ -27,7 +27,7 @@ std::string CauseMessage(FileError::Cause cause, const std::filesystem::path& pa
 
 std::string ReasonMessage(PlanFileRejected::Reason reason, const std::filesystem::path& path)
 {
-    const std::string name = path.string();
+    const std::string name = path.empty() ? std::string("plan") : path.string();
     if (reason == PlanFileRejected::Reason::TooShort)
         return name + ": too short for a training plan";
     return name + ": names an exercise the catalogue does not hold";

@@ -5,8 +5,8 @@
 
 namespace kelvado {
 
-// A plan or settings file that could not be opened, created, read or written. The core never
-// catches it; the user interface reports it where it dispatched the command.
+// A file that could not be opened, created, read or written. The core never catches it; the
+// user interface reports it where it dispatched the command.
 class FileError : public std::runtime_error {
 public:
     enum class Cause {
@@ -31,7 +31,7 @@ private:
     std::filesystem::path m_path;
 };
 
-// A file that was read but cannot be a plan of this catalogue.
+// Bytes, or the file they were read from, that cannot be a plan of this catalogue.
 class PlanFileRejected : public std::runtime_error {
 public:
     enum class Reason {
@@ -39,7 +39,8 @@ public:
         UnknownExercise, // an id at or beyond the catalogue's size
     };
 
-    PlanFileRejected(Reason reason, std::filesystem::path path);
+    // path is empty for bytes that came from no file.
+    explicit PlanFileRejected(Reason reason, std::filesystem::path path = {});
 
     Reason reason() const { return m_reason; }
     const std::filesystem::path& path() const { return m_path; }

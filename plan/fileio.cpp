@@ -204,16 +204,15 @@ void WriteAll(int fd, std::span<const unsigned char> bytes, const fs::path& targ
     }
 }
 
-void FlushFolder(const fs::path& folder, const fs::path& target)
+// Best effort: once the rename has put the new content in place, the save has happened, and
+// a folder that cannot be flushed (or opened for it) does not make it a failure.
+void FlushFolder(const fs::path& folder)
 {
-    // A folder the process may write but not read cannot be opened to be flushed; the rename has
-    // happened all the same.
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     FileDescriptor directory(fd);
-    if (::fsync(directory.get()) != 0 && !FlushUnsupported(errno))
-        throw FileError::FromErrno(errno, target);
+    (void)::fsync(directory.get());
 }
 
 void ReplaceContent(const fs::path& target, std::span<const unsigned char> bytes)
@@ -240,7 +239,7 @@ void ReplaceContent(const fs::path& target, std::span<const unsigned char> bytes
     if (::rename(temporary.path().c_str(), finalTarget.c_str()) != 0)
         ThrowUnwritable(errno);
     temporary.Renamed();
-    FlushFolder(FolderOf(finalTarget), target);
+    FlushFolder(FolderOf(finalTarget));
 }
 
 } // namespace

@@ -38,8 +38,8 @@ enum class WhenUnwritable { Throw, Skip };
 // Throws FileError naming target. When the target cannot be created or replaced at all (the
 // temporary file cannot be made, the rename fails, the target is not a regular file or its links
 // cannot be followed), Skip returns false instead of throwing. A failure while the bytes are
-// written or flushed always throws, and so does a failure to flush the folder after the rename,
-// which leaves the new content in place. Returns whether the target was written.
+// written or flushed always throws. Flushing the folder is the last step and a best effort:
+// once the new content is in place, the target counts as written. Returns whether it was.
 bool WriteFileAtomically(const std::filesystem::path& target, std::span<const unsigned char> bytes,
                          WhenUnwritable whenUnwritable);
 

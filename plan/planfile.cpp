@@ -1,29 +1,14 @@
+#include "plan/planfile.h"
+
 #include "plan/fileerror.h"
 #include "plan/fileio.h"
-#include "plan/trainingplan.h"
 
 #include <stdexcept>
 #include <vector>
 
 namespace kelvado {
 
-namespace {
-
-FileDialogRequest PlanFileRequest(FileDialogKind kind)
-{
-    FileDialogRequest request;
-    request.kind = kind;
-    request.defaultSuffix = u"kpl";
-    request.filterDescription = u"Программа тренировок";
-    request.filterPattern = u"*.kpl";
-    request.confirmOverwrite = true;
-    request.hideReadOnly = true;
-    return request;
-}
-
-} // namespace
-
-std::array<unsigned char, PlanFileSize> EncodePlan(const std::array<Training, DayCount>& trainings)
+std::array<unsigned char, PlanFileSize> EncodePlan(const Trainings& trainings)
 {
     std::array<unsigned char, PlanFileSize> bytes{};
     std::size_t offset = 0;
@@ -39,14 +24,12 @@ std::array<unsigned char, PlanFileSize> EncodePlan(const std::array<Training, Da
     return bytes;
 }
 
-std::array<Training, DayCount> DecodePlan(std::span<const unsigned char> bytes,
-                                          std::size_t catalogueSize,
-                                          const std::filesystem::path& path)
+Trainings DecodePlan(std::span<const unsigned char> bytes, std::size_t catalogueSize)
 {
     if (bytes.size() < PlanFileSize)
-        throw PlanFileRejected(PlanFileRejected::Reason::TooShort, path);
+        throw PlanFileRejected(PlanFileRejected::Reason::TooShort);
 
-    std::array<Training, DayCount> trainings;
+    Trainings trainings;
     std::size_t offset = 0;
     for (Training& training : trainings) {
         training.reserve(ExercisesPerDay);
@@ -54,51 +37,30 @@ std::array<Training, DayCount> DecodePlan(std::span<const unsigned char> bytes,
             const auto id = static_cast<ExerciseId>(bytes[offset] | (bytes[offset + 1] << 8));
             offset += 2;
             if (id >= catalogueSize)
-                throw PlanFileRejected(PlanFileRejected::Reason::UnknownExercise, path);
+                throw PlanFileRejected(PlanFileRejected::Reason::UnknownExercise);
             training.push_back(id);
         }
     }
     return trainings;
 }
 
-bool TrainingPlan::SavePlan()
+void SavePlan(const TrainingPlan& plan, const std::filesystem::path& path)
 {
-    const auto path = m_dialogs.Choose(PlanFileRequest(FileDialogKind::Save));
-    if (!path)
-        return false;
-    SavePlanTo(*path);
-    return true;
+    WriteFileAtomically(path, EncodePlan(plan.trainings), WhenUnwritable::Throw);
 }
 
-bool TrainingPlan::LoadPlan()
+void LoadPlan(TrainingPlan& plan, const std::filesystem::path& path)
 {
-    const auto path = m_dialogs.Choose(PlanFileRequest(FileDialogKind::Open));
-    if (!path)
-        return false;
-    LoadPlanFrom(*path);
-    return true;
-}
-
-void TrainingPlan::SavePlanTo(const std::filesystem::path& path) const
-{
-    const auto bytes = EncodePlan(trainings);
-    WriteFileAtomically(path, bytes, WhenUnwritable::Throw);
-}
-
-void TrainingPlan::LoadPlanFrom(const std::filesystem::path& path)
-{
-    // Bytes after the plan are never read, whatever the file's size.
     std::vector<unsigned char> bytes;
     if (const auto cause = ReadFileStart(path, PlanFileSize, bytes))
         throw FileError(*cause, path);
-    LoadPlanFromBytes(bytes, path);
-}
-
-void TrainingPlan::LoadPlanFromBytes(std::span<const unsigned char> bytes,
-                                     const std::filesystem::path& path)
-{
-    trainings = DecodePlan(bytes, catalogue.size(), path);
-    generatedSplit.reset();
+    Trainings days;
+    try {
+        days = DecodePlan(bytes, plan.catalogue.size());
+    } catch (const PlanFileRejected& rejected) {
+        throw PlanFileRejected(rejected.reason(), path);
+    }
+    plan.SetTrainings(std::move(days));
 }
 
 } // namespace kelvado

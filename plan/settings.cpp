@@ -1,48 +1,47 @@
-#include "plan/fileio.h"
-#include "plan/trainingplan.h"
+#include "plan/settings.h"
 
-#include <array>
+#include "plan/fileio.h"
+
 #include <system_error>
 #include <vector>
 
 namespace kelvado {
 
-namespace {
+Settings DecodeSettings(std::span<const unsigned char> bytes)
+{
+    Settings settings;
+    if (bytes.size() >= 1)
+        settings.useMachines = bytes[0] != 0;
+    if (bytes.size() >= 2)
+        settings.splitType = static_cast<SplitType>(bytes[1]);
+    return settings;
+}
 
-constexpr std::size_t SettingsFileSize = 2;
+std::array<unsigned char, SettingsFileSize> EncodeSettings(const Settings& settings)
+{
+    return {static_cast<unsigned char>(settings.useMachines ? 1 : 0),
+            static_cast<unsigned char>(settings.splitType)};
+}
 
-} // namespace
-
-void TrainingPlan::ReadSettings(SplitType& splitType)
+Settings ReadSettings(const std::filesystem::path& file)
 {
     std::vector<unsigned char> bytes;
     // Whatever stands in the file's way, a FIFO included, gives the defaults without waiting.
-    if (ReadFileStart(m_settingsFile, SettingsFileSize, bytes))
-        bytes.clear();
-    ApplySettings(bytes, splitType);
+    if (ReadFileStart(file, SettingsFileSize, bytes))
+        return {};
+    return DecodeSettings(bytes);
 }
 
-void TrainingPlan::ApplySettings(std::span<const unsigned char> bytes, SplitType& splitType)
+bool WriteSettings(const std::filesystem::path& file, const Settings& settings)
 {
-    // A short file supplies what it holds; defaults stand for the rest.
-    useMachines = bytes.size() < 1 || bytes[0] != 0;
-    splitType = bytes.size() < 2 ? SplitType::Random : static_cast<SplitType>(bytes[1]);
-}
-
-void TrainingPlan::WriteSettings(SplitType splitType)
-{
-    const std::filesystem::path folder = m_settingsFile.parent_path();
+    const std::filesystem::path folder = file.parent_path();
     if (!folder.empty()) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         if (error)
-            return;
+            return false;
     }
-    const std::array<unsigned char, SettingsFileSize> bytes = {
-        static_cast<unsigned char>(useMachines ? 1 : 0),
-        static_cast<unsigned char>(splitType),
-    };
-    WriteFileAtomically(m_settingsFile, bytes, WhenUnwritable::Skip);
+    return WriteFileAtomically(file, EncodeSettings(settings), WhenUnwritable::Skip);
 }
 
 } // namespace kelvado

@@ -28,28 +28,24 @@ const Preset& PresetOf(SplitType splitType)
 
 } // namespace
 
-TrainingPlan::TrainingPlan(SplitType& splitType, std::filesystem::path settingsFolder,
-                           FileDialogs& dialogs, std::unique_ptr<RandomSource> random)
-    : m_settingsFile(std::move(settingsFolder) / SettingsFileName),
-      m_dialogs(dialogs),
-      m_random(random ? std::move(random) : std::make_unique<CLibraryRandom>())
+TrainingPlan::TrainingPlan(std::unique_ptr<RandomSource> random)
+    : m_random(random ? std::move(random) : std::make_unique<CLibraryRandom>())
 {
-    ReadSettings(splitType);
 }
 
-const Pool& TrainingPlan::GroupPool(std::int32_t group)
+Pool TrainingPlan::GroupPool(MuscleGroup group) const
 {
-    m_groupPool.clear();
+    Pool pool;
     std::size_t position = 0;
     for (const Exercise& exercise : catalogue) {
         // Only a position that fits an ExerciseId can stand in a plan.
         if (position > std::numeric_limits<ExerciseId>::max())
             break;
         if (exercise.group == group && (useMachines || !exercise.usesMachine))
-            m_groupPool.push_back(static_cast<ExerciseId>(position));
+            pool.push_back(static_cast<ExerciseId>(position));
         ++position;
     }
-    return m_groupPool;
+    return pool;
 }
 
 void TrainingPlan::RemoveId(Pool& pool, ExerciseId id)
@@ -79,7 +75,7 @@ bool TrainingPlan::Generate(SplitType splitType)
     const auto poolOf = [this](const std::vector<MuscleGroup>& groups) {
         Pool pool;
         for (MuscleGroup group : groups) {
-            const Pool& groupPool = GroupPool(static_cast<std::int32_t>(group));
+            const Pool groupPool = GroupPool(group);
             pool.insert(pool.end(), groupPool.begin(), groupPool.end());
         }
         return pool;
@@ -94,7 +90,7 @@ bool TrainingPlan::Generate(SplitType splitType)
             return false;
     }
 
-    std::array<Training, DayCount> plan;
+    Trainings plan;
     for (std::size_t day = 0; day < DayCount; ++day) {
         plan[day].reserve(ExercisesPerDay);
         for (std::size_t draw = 0; draw < ExercisesPerDay; ++draw)
@@ -115,6 +111,12 @@ bool TrainingPlan::ReplaceExercise(std::size_t day, std::size_t position)
         return false;
     entry = *replacement;
     return true;
+}
+
+void TrainingPlan::SetTrainings(Trainings days)
+{
+    trainings = std::move(days);
+    generatedSplit.reset();
 }
 
 } // namespace kelvado

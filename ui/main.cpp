@@ -1,9 +1,9 @@
-#include "ui/ckelvadoapp.h"
-#include "ui/russianlocale.h"
+#include "app/application.h"
+#include "i18n/russianlocale.h"
 
 int main(int argc, char* argv[])
 {
-    kelvado::UseRussianLocale();
-    kelvado::CKelvadoApp app(argc, argv);
-    return app.InitInstance();
+    kelvado::useRussianLocale();
+    kelvado::Application app(argc, argv);
+    return app.run();
 }

@@ -14,7 +14,7 @@ TEST(GroupName, NamesTheEightGroupsAndNothingElse)
         {10, u""}, {15, u""}, {1'000'000'000, u""},
     };
     for (const auto& [code, name] : table)
-        EXPECT_EQ(GroupName(code), name) << code;
+        EXPECT_EQ(GroupName(static_cast<MuscleGroup>(code)), name) << code;
 }
 
 TEST(Catalogue, LooksExercisesUpWithinItsBound)
@@ -23,7 +23,7 @@ TEST(Catalogue, LooksExercisesUpWithinItsBound)
     for (const auto& [name, group] : {std::pair{u"Шраги", 8}, {u"Тяга", 7}, {u"Без группы", 0}}) {
         Exercise exercise;
         exercise.name = name;
-        exercise.group = group;
+        exercise.group = static_cast<MuscleGroup>(group);
         catalogue.append(exercise);
     }
 

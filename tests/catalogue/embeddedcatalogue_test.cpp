@@ -133,7 +133,7 @@ TEST(EmbeddedCatalogue, HoldsTheNinetyExercisesRowByRow)
         SCOPED_TRACE(row.id);
         const Exercise& e = catalogue.at(static_cast<ExerciseId>(row.id));
         EXPECT_EQ(e.name, row.name);
-        EXPECT_EQ(e.group, row.group);
+        EXPECT_EQ(static_cast<std::int32_t>(e.group), row.group);
         EXPECT_EQ(e.usesMachine, row.machine);
         EXPECT_EQ(e.pictures, row.pictures);
         EXPECT_EQ(!e.variants.empty(), row.variants);

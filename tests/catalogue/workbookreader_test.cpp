@@ -33,7 +33,7 @@ TEST(ReadWorkbook, ReadsEveryFieldOfARow)
     ASSERT_EQ(result.size(), 1u);
     const Exercise& e = result.at(0);
     EXPECT_EQ(e.name, u"Жим лёжа");
-    EXPECT_EQ(e.group, 6);
+    EXPECT_EQ(e.group, MuscleGroup::Chest);
     EXPECT_TRUE(e.usesMachine);
     EXPECT_EQ(e.pictures, (std::vector<PictureId>{100, 101}));
     EXPECT_EQ(e.effect, u"Грудные мышцы.");
@@ -58,7 +58,7 @@ TEST_P(ColumnNumbering, GivesEachCellItsColumn)
     const auto result = Read(Workbook(Row(TextCell("ИМЯ") + c.cells)));
     ASSERT_EQ(result.size(), 1u);
     const Exercise& e = result.at(0);
-    EXPECT_EQ(e.group, c.group);
+    EXPECT_EQ(static_cast<std::int32_t>(e.group), c.group);
     EXPECT_EQ(e.usesMachine, c.machine);
     EXPECT_EQ(e.pictures, c.pictures);
     EXPECT_EQ(e.effect, c.effect);
@@ -165,7 +165,7 @@ TEST(ReadWorkbook, SkipsRowsWhoseStartTagHasNoAttribute)
                                       + ExerciseRow("ЧТЕНИЕ", 5, false, 1, "э", "о")));
     ASSERT_EQ(result.size(), 1u);
     EXPECT_EQ(result.at(0).name, u"Чтение");
-    EXPECT_EQ(result.at(0).group, 5);
+    EXPECT_EQ(result.at(0).group, MuscleGroup::Deltoids);
 }
 
 TEST(ReadWorkbook, IgnoresWhatFollowsTheLastRow)
@@ -190,11 +190,6 @@ TEST(ReadWorkbook, LeavesTheCatalogueEmptyWithoutDataRows)
         ReadWorkbook(catalogue, bytes, 100);
         EXPECT_TRUE(catalogue.empty()) << name;
     }
-
-    Catalogue catalogue;
-    catalogue.append(Exercise{});
-    ReadWorkbook(catalogue, nullptr, 100, 100);
-    EXPECT_TRUE(catalogue.empty()) << "null data";
 }
 
 TEST(ReadWorkbook, ReplacesRatherThanAppends)
@@ -218,9 +213,6 @@ TEST(ReadWorkbook, ReadsOnlyTheBytesOfItsSpan)
     ASSERT_EQ(catalogue.size(), 1u);
     EXPECT_EQ(catalogue.at(0).name, u"Первое");
 
-    Catalogue fromPointer;
-    ReadWorkbook(fromPointer, full.data(), static_cast<std::uint32_t>(firstRowEnd), 100);
-    EXPECT_EQ(fromPointer.size(), 1u);
     ReadWorkbook(catalogue, std::span<const char>(full), 100);
     EXPECT_EQ(catalogue.size(), 2u);
 }

@@ -132,10 +132,13 @@ TEST_F(SaveFlushes, AFailedFileFlushKeepsTheOldContentAndNoTemporaryFile)
     EXPECT_EQ(FolderEntries(folder.path()), std::vector{target});
 }
 
-TEST_F(SaveFlushes, AFailedFolderFlushIsReportedWithTheNewContentInPlace)
+// The rename has happened: the save is done, and reporting it as failed would have the user
+// save again, or keep a window open, for a file that holds the new content.
+TEST_F(SaveFlushes, AFailedFolderFlushStillCountsAsSaved)
 {
     failures = {0, EIO};
-    EXPECT_THROW(WriteFileAtomically(target, NewBytes, WhenUnwritable::Skip), FileError);
+    EXPECT_TRUE(WriteFileAtomically(target, NewBytes, WhenUnwritable::Throw));
+    EXPECT_EQ(flushes.size(), 2u);
     EXPECT_EQ(ReadBytes(target), NewBytes);
     EXPECT_EQ(FolderEntries(folder.path()), std::vector{target});
 }

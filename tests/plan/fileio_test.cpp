@@ -1,5 +1,6 @@
 #include "planfixtures.h"
-#include "umask.h"
+#include "support/filledfifo.h"
+#include "support/umask.h"
 
 #include "plan/fileerror.h"
 #include "plan/fileio.h"
@@ -198,10 +199,10 @@ protected:
             fs::create_directory(target);
             break;
         case Obstacle::Fifo:
-            MakeFilledFifo(target);
+            m_fifo = std::make_unique<testsupport::FilledFifo>(target, OldBytes);
             break;
         case Obstacle::LinkToFifo:
-            MakeFilledFifo(folder.path() / "pipe");
+            m_fifo = std::make_unique<testsupport::FilledFifo>(folder.path() / "pipe", OldBytes);
             fs::create_symlink("pipe", target);
             break;
         case Obstacle::Socket:
@@ -213,21 +214,8 @@ protected:
 
     ~NotARegularFile() override
     {
-        for (int fd : {m_socket, m_fifoWriter}) {
-            if (fd >= 0)
-                ::close(fd);
-        }
-    }
-
-    // A FIFO whose writer has put bytes in it: a reader that opened it would take them at once
-    // instead of waiting, so that the test fails rather than hangs should the type go unchecked.
-    void MakeFilledFifo(const fs::path& path)
-    {
-        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-        m_fifoWriter = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-        ASSERT_GE(m_fifoWriter, 0);
-        ASSERT_EQ(::write(m_fifoWriter, OldBytes.data(), OldBytes.size()),
-                  static_cast<ssize_t>(OldBytes.size()));
+        if (m_socket >= 0)
+            ::close(m_socket);
     }
 
     void BindSocket()
@@ -250,7 +238,7 @@ protected:
 
 private:
     int m_socket = -1;
-    int m_fifoWriter = -1;
+    std::unique_ptr<testsupport::FilledFifo> m_fifo;
 };
 
 TEST_P(NotARegularFile, IsNeverReplaced)

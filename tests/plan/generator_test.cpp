@@ -115,12 +115,9 @@ class GenerateInvariants
 TEST_P(GenerateInvariants, HoldForManySeeds)
 {
     const auto [kind, useMachines, split] = GetParam();
-    fixtures::TemporaryFolder folder;
-    fixtures::FakeFileDialogs dialogs;
     auto source = std::make_unique<fixtures::SeededRandom>();
     fixtures::SeededRandom& random = *source;
-    SplitType loaded{};
-    TrainingPlan plan(loaded, folder.path(), dialogs, std::move(source));
+    TrainingPlan plan(std::move(source));
     plan.catalogue = kind == CatalogueKind::Mirror ? fixtures::MirrorCatalogue() : fixtures::BuiltInCatalogue();
     ASSERT_EQ(plan.catalogue.size(), 90u);
     plan.useMachines = useMachines;
@@ -145,13 +142,14 @@ TEST_P(GenerateInvariants, HoldForManySeeds)
                 EXPECT_TRUE(seen.insert(id).second) << "id " << id << " drawn twice";
                 const Exercise& exercise = plan.catalogue.at(id);
                 if (day < 2) {
-                    EXPECT_TRUE(PresetGroups[preset][day].contains(exercise.group))
-                        << "day " << day << " id " << id << " group " << exercise.group;
+                    const auto group = static_cast<std::int32_t>(exercise.group);
+                    EXPECT_TRUE(PresetGroups[preset][day].contains(group))
+                        << "day " << day << " id " << id << " group " << group;
                 } else {
-                    EXPECT_EQ(exercise.group, 9) << "id " << id;
+                    EXPECT_EQ(exercise.group, MuscleGroup::Legs) << "id " << id;
                 }
                 if (preset == 1) {
-                    EXPECT_NE(exercise.group, 4) << "forearm in preset 1";
+                    EXPECT_NE(exercise.group, MuscleGroup::Forearm) << "forearm in preset 1";
                 }
                 if (!useMachines) {
                     EXPECT_FALSE(exercise.usesMachine) << "id " << id;
@@ -234,12 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GenerateSmallestPools, FillsThePlanFromPoolsOfExactlySix)
 {
-    fixtures::TemporaryFolder folder;
-    fixtures::FakeFileDialogs dialogs;
     auto source = std::make_unique<fixtures::ScriptedRandom>();
     source->Script(std::vector<std::uint32_t>(18, 1));
-    SplitType loaded{};
-    TrainingPlan plan(loaded, folder.path(), dialogs, std::move(source));
+    TrainingPlan plan(std::move(source));
     // Back 0-2, Chest 3-5 | Biceps 6, Triceps 7, Forearm 8, Trapezius 9, Deltoids 10-11 | Legs 12-17
     plan.catalogue = fixtures::CatalogueOf(
         {{7, 3, 3}, {6, 3, 3}, {2, 1, 1}, {3, 1, 1}, {4, 1, 1}, {8, 1, 1}, {5, 2, 2}, {9, 6, 6}});
@@ -252,25 +247,22 @@ TEST(GenerateSmallestPools, FillsThePlanFromPoolsOfExactlySix)
 
 TEST(GroupPool, ListsTheGroupInCatalogueOrderAsMachinesAllow)
 {
-    fixtures::TemporaryFolder folder;
-    fixtures::FakeFileDialogs dialogs;
-    SplitType loaded{};
-    TrainingPlan plan(loaded, folder.path(), dialogs, std::make_unique<fixtures::ScriptedRandom>());
+    TrainingPlan plan(std::make_unique<fixtures::ScriptedRandom>());
     // Legs and Back interleaved: 0 Legs machine, 1 Back, 2 Legs, 3 Legs machine, 4 Back machine, 5 Legs.
     for (const auto& [group, machine] : std::vector<std::pair<int, bool>>{
              {9, true}, {7, false}, {9, false}, {9, true}, {7, true}, {9, false}}) {
         Exercise exercise;
-        exercise.group = group;
+        exercise.group = static_cast<MuscleGroup>(group);
         exercise.usesMachine = machine;
         plan.catalogue.append(exercise);
     }
 
-    EXPECT_EQ(plan.GroupPool(9), (Pool{0, 2, 3, 5}));
-    EXPECT_EQ(plan.GroupPool(7), (Pool{1, 4}));
-    EXPECT_EQ(plan.GroupPool(4), Pool{});
+    EXPECT_EQ(plan.GroupPool(MuscleGroup::Legs), (Pool{0, 2, 3, 5}));
+    EXPECT_EQ(plan.GroupPool(MuscleGroup::Back), (Pool{1, 4}));
+    EXPECT_EQ(plan.GroupPool(MuscleGroup::Forearm), Pool{});
     plan.useMachines = false;
-    EXPECT_EQ(plan.GroupPool(9), (Pool{2, 5}));
-    EXPECT_EQ(plan.GroupPool(7), (Pool{1}));
+    EXPECT_EQ(plan.GroupPool(MuscleGroup::Legs), (Pool{2, 5}));
+    EXPECT_EQ(plan.GroupPool(MuscleGroup::Back), (Pool{1}));
 }
 
 TEST(RemoveId, TakesOutTheFirstEqualEntryOnly)

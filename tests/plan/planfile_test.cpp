@@ -1,9 +1,11 @@
 #include "planfixtures.h"
 
 #include "plan/fileerror.h"
+#include "plan/planfile.h"
 
-#include "filesizelimit.h"
-#include "permissionchecks.h"
+#include "support/filesizelimit.h"
+#include "support/filledfifo.h"
+#include "support/permissionchecks.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,7 @@ using fixtures::FolderEntries;
 using fixtures::PlanFixture;
 using fixtures::ReadBytes;
 using fixtures::WriteBytes;
-using Plan = std::array<Training, DayCount>;
+using Plan = Trainings;
 using Bytes = std::vector<unsigned char>;
 
 const Plan SomePlan = {{{46, 2, 16, 29, 72, 3}, {60, 34, 61, 35, 62, 36}, {75, 89, 76, 88, 77, 87}}};
@@ -43,7 +45,7 @@ protected:
 TEST_F(PlanFile, HoldsThreeDaysOfSixLittleEndianIds)
 {
     plan->trainings = {{{0x1234, 1, 2, 3, 4, 0xFFFF}, {0x0100, 0, 0, 0, 0, 0x00FF}, Training(6, 0x8001)}};
-    plan->SavePlanTo(File());
+    SavePlan(*plan, File());
 
     const Bytes expected = {
         0x34, 0x12, 1, 0, 2, 0, 3, 0, 4, 0, 0xFF, 0xFF,
@@ -59,11 +61,11 @@ TEST_F(PlanFile, LoadsWhatWasSaved)
     plan->catalogue = fixtures::CatalogueOf({{2, 300, 300}});
     const Plan saved = {{{299, 0, 256, 255, 1, 257}, {10, 11, 12, 13, 14, 15}, {298, 297, 296, 3, 2, 1}}};
     plan->trainings = saved;
-    plan->SavePlanTo(File());
+    SavePlan(*plan, File());
     plan->trainings = OtherPlan;
     plan->generatedSplit = SplitType::BackTriceps_ChestBiceps_Legs;
 
-    plan->LoadPlanFrom(File());
+    LoadPlan(*plan, File());
 
     EXPECT_EQ(plan->trainings, saved);
     // The file does not say which preset made it.
@@ -75,7 +77,7 @@ TEST_F(PlanFile, ReplacesAnExistingFileWhole)
     WriteBytes(File(), Bytes(100, 0xAA));
     plan->trainings = SomePlan;
 
-    plan->SavePlanTo(File());
+    SavePlan(*plan, File());
 
     EXPECT_EQ(ReadBytes(File()), SomePlanBytes);
     EXPECT_EQ(FolderEntries(folder.path()), (std::vector{File()}));
@@ -87,10 +89,10 @@ TEST_F(PlanFile, TakesLoadedIdsAsTheyStand)
     plan->useMachines = false;
     const Plan odd = {{{75, 75, 0, 60, 61, 62}, {46, 47, 48, 49, 50, 0}, {72, 73, 74, 28, 29, 30}}};
     plan->trainings = odd;
-    plan->SavePlanTo(File());
+    SavePlan(*plan, File());
     plan->trainings = OtherPlan;
 
-    plan->LoadPlanFrom(File());
+    LoadPlan(*plan, File());
 
     EXPECT_EQ(plan->trainings, odd);
 }
@@ -98,9 +100,9 @@ TEST_F(PlanFile, TakesLoadedIdsAsTheyStand)
 TEST_F(PlanFile, RefusesToSaveADayOfAnyOtherLength)
 {
     plan->trainings = {{Training(6, 1), Training(5, 2), Training(6, 3)}};
-    EXPECT_THROW(plan->SavePlanTo(File()), std::invalid_argument);
+    EXPECT_THROW(SavePlan(*plan, File()), std::invalid_argument);
     plan->trainings = {};
-    EXPECT_THROW(plan->SavePlanTo(File()), std::invalid_argument);
+    EXPECT_THROW(SavePlan(*plan, File()), std::invalid_argument);
     EXPECT_FALSE(std::filesystem::exists(File()));
 }
 
@@ -112,7 +114,7 @@ TEST_P(LongPlanFile, LoadsFromTheFirst36Bytes)
     bytes.resize(GetParam(), 0xFF);
     WriteBytes(folder.path() / "long.kpl", bytes);
 
-    plan->LoadPlanFrom(folder.path() / "long.kpl");
+    LoadPlan(*plan, folder.path() / "long.kpl");
 
     EXPECT_EQ(plan->trainings, SomePlan);
 }
@@ -151,7 +153,7 @@ TEST_P(RejectedPlanFile, LeavesThePlanUnchanged)
     plan->generatedSplit = SplitType::ChestArms_BackShoulders_Legs;
 
     try {
-        plan->LoadPlanFrom(file);
+        LoadPlan(*plan, file);
         FAIL() << "the file was taken";
     } catch (const PlanFileRejected& rejected) {
         EXPECT_EQ(rejected.reason(), c.reason);
@@ -177,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlanFile, AcceptsTheLastIdOfTheCatalogue)
 {
     WriteBytes(File(), WithIdAt(34, 89, 0));
-    plan->LoadPlanFrom(File());
+    LoadPlan(*plan, File());
     EXPECT_EQ(plan->trainings[2][5], 89);
 }
 
@@ -185,8 +187,8 @@ TEST(DecodePlan, ReadsOnlyTheBytesItIsGiven)
 {
     // Views cut from a larger buffer: bytes beyond the view must not count.
     const Bytes buffer = SomePlanBytes;
-    EXPECT_THROW(DecodePlan(std::span(buffer).first(35), 90, "cut.kpl"), PlanFileRejected);
-    EXPECT_EQ(DecodePlan(std::span(buffer).first(36), 90, "cut.kpl"), SomePlan);
+    EXPECT_THROW(DecodePlan(std::span(buffer).first(35), 90), PlanFileRejected);
+    EXPECT_EQ(DecodePlan(std::span(buffer).first(36), 90), SomePlan);
 }
 
 // Load failures: the plan stays as it was.
@@ -213,7 +215,7 @@ TEST_P(PlanFileLoadError, ThrowsTheCauseAndKeepsThePlan)
     plan->generatedSplit = SplitType::ChestArms_BackShoulders_Legs;
 
     try {
-        plan->LoadPlanFrom(target);
+        LoadPlan(*plan, target);
         FAIL() << "loaded";
     } catch (const FileError& error) {
         EXPECT_EQ(error.cause(), c.cause);
@@ -245,26 +247,7 @@ void PrintTo(const NotAFileCase& c, std::ostream* os)
 
 class PlanFileThatIsNoFile : public PlanFixture<testing::TestWithParam<NotAFileCase>> {
 protected:
-    ~PlanFileThatIsNoFile() override
-    {
-        if (m_writer >= 0)
-            ::close(m_writer);
-    }
-
-    // A FIFO whose writer has put a whole plan in it: a reader would take that plan at once
-    // instead of waiting, so that the test fails rather than hangs should the file type go
-    // unchecked.
-    void MakeFilledFifo(const std::filesystem::path& path)
-    {
-        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-        m_writer = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-        ASSERT_GE(m_writer, 0);
-        ASSERT_EQ(::write(m_writer, SomePlanBytes.data(), SomePlanBytes.size()),
-                  static_cast<ssize_t>(SomePlanBytes.size()));
-    }
-
-private:
-    int m_writer = -1;
+    std::unique_ptr<testsupport::FilledFifo> fifo;
 };
 
 TEST_P(PlanFileThatIsNoFile, IsRefusedAndKeepsThePlan)
@@ -275,7 +258,8 @@ TEST_P(PlanFileThatIsNoFile, IsRefusedAndKeepsThePlan)
         std::filesystem::create_directory(target);
         break;
     case NotAFile::Fifo:
-        MakeFilledFifo(target);
+        // Holding a whole plan, which a reader that opened it would take.
+        fifo = std::make_unique<testsupport::FilledFifo>(target, SomePlanBytes);
         break;
     case NotAFile::Device:
         std::filesystem::create_symlink("/dev/zero", target);
@@ -284,7 +268,7 @@ TEST_P(PlanFileThatIsNoFile, IsRefusedAndKeepsThePlan)
     plan->trainings = OtherPlan;
 
     try {
-        plan->LoadPlanFrom(target);
+        LoadPlan(*plan, target);
         FAIL() << "loaded";
     } catch (const FileError& error) {
         EXPECT_EQ(error.cause(), FileError::Cause::NotRegularFile);
@@ -309,7 +293,7 @@ TEST_F(PlanFile, UnreadableFileIsAccessDenied)
         GTEST_SKIP() << "permission bits cannot be made to hold for this process";
 
     try {
-        plan->LoadPlanFrom(File());
+        LoadPlan(*plan, File());
         FAIL() << "loaded";
     } catch (const FileError& error) {
         EXPECT_EQ(error.cause(), FileError::Cause::AccessDenied);
@@ -333,7 +317,7 @@ TEST_F(PlanFile, SaveIntoReadOnlyFolderIsAccessDeniedAndKeepsTheOldFile)
         GTEST_SKIP() << "permission bits cannot be made to hold for this process";
 
     try {
-        plan->SavePlanTo(locked / "plan.kpl");
+        SavePlan(*plan, locked / "plan.kpl");
         FAIL() << "saved";
     } catch (const FileError& error) {
         EXPECT_EQ(error.cause(), FileError::Cause::AccessDenied);
@@ -349,7 +333,7 @@ TEST_F(PlanFile, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile)
     {
         const testsupport::FileSizeLimit limit(10);
         try {
-            plan->SavePlanTo(File());
+            SavePlan(*plan, File());
             FAIL() << "saved past the file size limit";
         } catch (const FileError& error) {
             EXPECT_EQ(error.path(), File());
@@ -366,7 +350,7 @@ TEST_F(PlanFile, TargetThatCannotBeReplacedStaysAndLeavesNoTemporaryFile)
     WriteBytes(target / "inside", SomePlanBytes);
     plan->trainings = OtherPlan;
 
-    EXPECT_THROW(plan->SavePlanTo(target), FileError);
+    EXPECT_THROW(SavePlan(*plan, target), FileError);
 
     EXPECT_EQ(ReadBytes(target / "inside"), SomePlanBytes);
     EXPECT_EQ(FolderEntries(folder.path()), (std::vector{target}));
@@ -377,60 +361,12 @@ TEST_F(PlanFile, SaveBelowARegularFileFails)
     WriteBytes(folder.path() / "regular", {});
     plan->trainings = SomePlan;
     try {
-        plan->SavePlanTo(folder.path() / "regular" / "plan.kpl");
+        SavePlan(*plan, folder.path() / "regular" / "plan.kpl");
         FAIL() << "saved";
     } catch (const FileError& error) {
         EXPECT_EQ(error.cause(), FileError::Cause::Other);
         EXPECT_EQ(error.path(), folder.path() / "regular" / "plan.kpl");
     }
-}
-
-void ExpectPlanFileRequest(const FileDialogRequest& request, FileDialogKind kind)
-{
-    EXPECT_EQ(request.kind, kind);
-    EXPECT_EQ(request.defaultSuffix, u"kpl");
-    EXPECT_EQ(request.filterDescription, u"Программа тренировок");
-    EXPECT_EQ(request.filterPattern, u"*.kpl");
-    EXPECT_TRUE(request.confirmOverwrite);
-    EXPECT_TRUE(request.hideReadOnly);
-}
-
-TEST_F(PlanFile, SaveAndLoadGoThroughTheDialog)
-{
-    dialogs.answer = File("chosen.kpl");
-    plan->trainings = SomePlan;
-    EXPECT_TRUE(plan->SavePlan());
-    ASSERT_EQ(dialogs.requests.size(), 1u);
-    ExpectPlanFileRequest(dialogs.requests[0], FileDialogKind::Save);
-    EXPECT_EQ(ReadBytes(File("chosen.kpl")), SomePlanBytes);
-
-    plan->trainings = OtherPlan;
-    EXPECT_TRUE(plan->LoadPlan());
-    ASSERT_EQ(dialogs.requests.size(), 2u);
-    ExpectPlanFileRequest(dialogs.requests[1], FileDialogKind::Open);
-    EXPECT_EQ(plan->trainings, SomePlan);
-}
-
-TEST_F(PlanFile, CancelChangesNothing)
-{
-    dialogs.answer.reset();
-    plan->trainings = SomePlan;
-    const auto before = FolderEntries(folder.path());
-
-    EXPECT_FALSE(plan->SavePlan());
-    EXPECT_FALSE(plan->LoadPlan());
-
-    EXPECT_EQ(dialogs.requests.size(), 2u);
-    EXPECT_EQ(plan->trainings, SomePlan);
-    EXPECT_EQ(FolderEntries(folder.path()), before);
-}
-
-TEST_F(PlanFile, LoadThroughTheDialogPassesFileErrorsOn)
-{
-    dialogs.answer = File("missing.kpl");
-    plan->trainings = SomePlan;
-    EXPECT_THROW((void)plan->LoadPlan(), FileError);
-    EXPECT_EQ(plan->trainings, SomePlan);
 }
 
 } // namespace

@@ -42,12 +42,6 @@ std::uint32_t SeededRandom::Next()
     return m_drawn.back();
 }
 
-std::optional<std::filesystem::path> FakeFileDialogs::Choose(const FileDialogRequest& request)
-{
-    requests.push_back(request);
-    return answer;
-}
-
 TemporaryFolder::TemporaryFolder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "kelvado-plan-XXXXXX").string();
@@ -78,7 +72,7 @@ Catalogue CatalogueOf(const std::vector<GroupSize>& groups)
         for (int index = 0; index < size.all; ++index) {
             Exercise exercise;
             exercise.name = u"Упражнение " + std::u16string(1, static_cast<char16_t>(u'A' + index));
-            exercise.group = size.group;
+            exercise.group = static_cast<MuscleGroup>(size.group);
             exercise.usesMachine = index < size.all - size.withoutMachine;
             catalogue.append(std::move(exercise));
         }

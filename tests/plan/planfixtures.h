@@ -1,7 +1,6 @@
 #pragma once
 
 #include "catalogue/catalogue.h"
-#include "plan/filedialogs.h"
 #include "plan/randomsource.h"
 #include "plan/trainingplan.h"
 
@@ -45,15 +44,6 @@ private:
     std::vector<std::uint32_t> m_drawn;
 };
 
-// Answers every file dialog with a given path, or cancels; remembers the requests.
-class FakeFileDialogs final : public FileDialogs {
-public:
-    std::optional<std::filesystem::path> answer;
-    std::vector<FileDialogRequest> requests;
-
-    std::optional<std::filesystem::path> Choose(const FileDialogRequest& request) override;
-};
-
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TemporaryFolder {
 public:
@@ -92,8 +82,8 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<unsigned ch
 // Paths of the folder's entries, sorted.
 std::vector<std::filesystem::path> FolderEntries(const std::filesystem::path& folder);
 
-// A plan over the mirror catalogue, with a scripted random source and its settings in a
-// temporary folder; plan files go to folder.path().
+// A plan over the mirror catalogue, with a scripted random source; plan files go to
+// folder.path().
 template <typename Base = testing::Test>
 class PlanFixture : public Base {
 protected:
@@ -101,15 +91,12 @@ protected:
     {
         auto source = std::make_unique<ScriptedRandom>();
         random = source.get();
-        plan = std::make_unique<TrainingPlan>(loadedSplit, folder.path() / "settings", dialogs,
-                                              std::move(source));
+        plan = std::make_unique<TrainingPlan>(std::move(source));
         plan->catalogue = MirrorCatalogue();
     }
 
     TemporaryFolder folder;
-    FakeFileDialogs dialogs;
     ScriptedRandom* random = nullptr;
-    SplitType loadedSplit = SplitType::Random;
     std::unique_ptr<TrainingPlan> plan;
 };
 

@@ -70,12 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
 // allows, and together they reach every such exercise.
 TEST(ReplaceExerciseRule, ReachesExactlyTheOtherAdmissibleExercisesOfTheGroup)
 {
-    fixtures::TemporaryFolder folder;
-    fixtures::FakeFileDialogs dialogs;
     auto source = std::make_unique<fixtures::ScriptedRandom>();
     fixtures::ScriptedRandom& random = *source;
-    SplitType loaded{};
-    TrainingPlan plan(loaded, folder.path(), dialogs, std::move(source));
+    TrainingPlan plan(std::move(source));
     plan.catalogue = fixtures::BuiltInCatalogue();
     ASSERT_EQ(plan.catalogue.size(), 90u);
 

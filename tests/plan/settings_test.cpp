@@ -1,45 +1,33 @@
 #include "planfixtures.h"
 
 #include "plan/fileerror.h"
+#include "plan/settings.h"
 
-#include "filesizelimit.h"
-#include "permissionchecks.h"
+#include "support/filesizelimit.h"
+#include "support/filledfifo.h"
+#include "support/permissionchecks.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace kelvado {
 namespace {
 
+namespace fs = std::filesystem;
 using fixtures::FolderEntries;
 using fixtures::ReadBytes;
 using fixtures::WriteBytes;
 using Bytes = std::vector<unsigned char>;
 
-// A plan whose settings live in the given folder.
-struct SettingsPlan {
-    explicit SettingsPlan(const std::filesystem::path& settingsFolder)
-        : plan(loaded, settingsFolder, dialogs, std::make_unique<fixtures::ScriptedRandom>())
-    {
-    }
-
-    fixtures::FakeFileDialogs dialogs;
-    SplitType loaded = SplitType::ChestArms_BackShoulders_Legs;
-    TrainingPlan plan;
-};
-
 struct SettingsCase {
     std::string name;
-    std::optional<Bytes> stored;   // nothing: no file
+    std::optional<Bytes> stored; // nothing: no file
     bool useMachines;
     int splitType;
     Bytes rewritten;
@@ -54,21 +42,20 @@ void PrintTo(const SettingsCase& c, std::ostream* os)
 class SettingsFile : public testing::TestWithParam<SettingsCase> {
 protected:
     fixtures::TemporaryFolder folder;
+    const fs::path file = folder.path() / "kelvado.cfg";
 };
 
 TEST_P(SettingsFile, LoadsAndRewritesTheStoredBytes)
 {
     const SettingsCase& c = GetParam();
-    const std::filesystem::path file = folder.path() / "kelvado.cfg";
     if (c.stored)
         WriteBytes(file, *c.stored);
 
-    SettingsPlan settings(folder.path());
-    EXPECT_EQ(settings.plan.settingsFile(), file);
-    EXPECT_EQ(settings.plan.useMachines, c.useMachines);
-    EXPECT_EQ(static_cast<int>(settings.loaded), c.splitType);
+    const Settings settings = ReadSettings(file);
+    EXPECT_EQ(settings.useMachines, c.useMachines);
+    EXPECT_EQ(static_cast<int>(settings.splitType), c.splitType);
 
-    settings.plan.WriteSettings(settings.loaded);
+    EXPECT_TRUE(WriteSettings(file, settings));
     EXPECT_EQ(ReadBytes(file), c.rewritten);
     EXPECT_EQ(FolderEntries(folder.path()), std::vector{file});
 }
@@ -89,121 +76,122 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"longer_file", Bytes{1, 2, 0xAA, 0xBB}, true, 2, {1, 2}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(Settings, StoresTheGivenSplitTypeAndTheMachineFlag)
+TEST(Settings, StoresTheSplitTypeAndTheMachineFlag)
 {
     fixtures::TemporaryFolder folder;
-    SettingsPlan settings(folder.path());
-    settings.plan.useMachines = false;
-    settings.plan.WriteSettings(SplitType::BackTriceps_ChestBiceps_Legs);
-    EXPECT_EQ(ReadBytes(folder.path() / "kelvado.cfg"), (Bytes{0, 1}));
+    const fs::path file = folder.path() / "kelvado.cfg";
+    EXPECT_TRUE(WriteSettings(file, {false, SplitType::BackTriceps_ChestBiceps_Legs}));
+    EXPECT_EQ(ReadBytes(file), (Bytes{0, 1}));
 
-    settings.plan.useMachines = true;
-    settings.plan.WriteSettings(SplitType::Random);
-    EXPECT_EQ(ReadBytes(folder.path() / "kelvado.cfg"), (Bytes{1, 3}));
+    EXPECT_TRUE(WriteSettings(file, {true, SplitType::Random}));
+    EXPECT_EQ(ReadBytes(file), (Bytes{1, 3}));
 }
 
 TEST(Settings, WritingCreatesTheMissingFolder)
 {
     fixtures::TemporaryFolder folder;
-    const std::filesystem::path settingsFolder = folder.path() / "config" / "kelvado";
-    SettingsPlan settings(settingsFolder);
-    EXPECT_FALSE(std::filesystem::exists(settingsFolder));
+    const fs::path file = folder.path() / "config" / "kelvado" / "kelvado.cfg";
 
-    settings.plan.WriteSettings(SplitType::BackChest_ShouldersArms_Legs);
+    EXPECT_TRUE(WriteSettings(file, {true, SplitType::BackChest_ShouldersArms_Legs}));
 
-    EXPECT_EQ(ReadBytes(settingsFolder / "kelvado.cfg"), (Bytes{1, 2}));
+    EXPECT_EQ(ReadBytes(file), (Bytes{1, 2}));
 }
 
-TEST(Settings, FolderThatCannotBeCreatedIsSkippedSilently)
+// What may stand in the settings' way. Reading gives the defaults at once, never waiting; writing
+// is skipped silently and leaves whatever stood there as it was.
+struct ObstacleCase {
+    std::string name;
+    // Puts the obstacle in place for the settings file at file; may hold on to what it made.
+    std::function<std::shared_ptr<void>(const fs::path& file)> make;
+    bool needsPermissionChecks = false;
+};
+
+void PrintTo(const ObstacleCase& c, std::ostream* os)
 {
-    fixtures::TemporaryFolder folder;
-    WriteBytes(folder.path() / "regular", {});
-    SettingsPlan settings(folder.path() / "regular" / "kelvado");
-
-    EXPECT_NO_THROW(settings.plan.WriteSettings(SplitType::Random));
-    EXPECT_EQ(ReadBytes(folder.path() / "regular"), Bytes{});
+    *os << c.name;
 }
 
-TEST(Settings, UnreadableFileGivesDefaultsAndIsSkippedOnWrite)
+class SettingsObstacle : public testing::TestWithParam<ObstacleCase> {
+protected:
+    fixtures::TemporaryFolder folder;
+};
+
+TEST_P(SettingsObstacle, GivesDefaultsAndIsSkippedOnWrite)
 {
-    fixtures::TemporaryFolder folder;
-    // A folder in the file's place can be opened on some systems but never read or replaced.
-    std::filesystem::create_directory(folder.path() / "kelvado.cfg");
-    WriteBytes(folder.path() / "kelvado.cfg" / "inside", {0, 1});
+    const ObstacleCase& c = GetParam();
+    const fs::path file = folder.path() / "config" / "kelvado.cfg";
+    fs::create_directory(folder.path() / "config");
+    const std::shared_ptr<void> obstacle = c.make(file);
+    const auto entries = [&] {
+        std::vector<std::pair<fs::path, Bytes>> found;
+        for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+            const bool file = entry.is_regular_file() && !entry.is_symlink();
+            found.emplace_back(entry.path(), file ? ReadBytes(entry.path()) : Bytes{});
+        }
+        return found;
+    };
+    const auto before = entries();
 
-    SettingsPlan settings(folder.path());
-    EXPECT_TRUE(settings.plan.useMachines);
-    EXPECT_EQ(settings.loaded, SplitType::Random);
-
-    EXPECT_NO_THROW(settings.plan.WriteSettings(SplitType::ChestArms_BackShoulders_Legs));
-    EXPECT_EQ(ReadBytes(folder.path() / "kelvado.cfg" / "inside"), (Bytes{0, 1}));
-    EXPECT_EQ(FolderEntries(folder.path()), std::vector{folder.path() / "kelvado.cfg"});
+    Settings read;
+    bool written = true;
+    {
+        const testsupport::PermissionChecks checks;
+        if (c.needsPermissionChecks && !checks.enforced())
+            GTEST_SKIP() << "permission bits cannot be made to hold for this process";
+        read = ReadSettings(file);
+        EXPECT_NO_THROW(written = WriteSettings(file, {false, SplitType::ChestArms_BackShoulders_Legs}));
+    }
+    EXPECT_EQ(read, Settings{});
+    EXPECT_FALSE(written);
+    EXPECT_EQ(entries(), before);
 }
 
-TEST(Settings, ReadOnlyFolderIsSkippedSilently)
-{
-    fixtures::TemporaryFolder folder;
-    WriteBytes(folder.path() / "kelvado.cfg", {0, 2});
-    std::filesystem::permissions(folder.path(),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    SettingsPlan settings(folder.path());
-    settings.plan.useMachines = true;
-    const testsupport::PermissionChecks checks;
-    if (!checks.enforced())
-        GTEST_SKIP() << "permission bits cannot be made to hold for this process";
+const Bytes StoredMachinesOffPreset2 = {0, 2};
 
-    EXPECT_NO_THROW(settings.plan.WriteSettings(SplitType::Random));
-    EXPECT_EQ(ReadBytes(folder.path() / "kelvado.cfg"), (Bytes{0, 2}));
-}
-
-TEST(Settings, UnreadableFileGivesDefaults)
-{
-    fixtures::TemporaryFolder folder;
-    WriteBytes(folder.path() / "kelvado.cfg", {0, 2});
-    std::filesystem::permissions(folder.path() / "kelvado.cfg", std::filesystem::perms::none);
-    const testsupport::PermissionChecks checks;
-    if (!checks.enforced())
-        GTEST_SKIP() << "permission bits cannot be made to hold for this process";
-
-    SettingsPlan settings(folder.path());
-    EXPECT_TRUE(settings.plan.useMachines);
-    EXPECT_EQ(settings.loaded, SplitType::Random);
-}
-
-TEST(Settings, FifoInTheFilesPlaceGivesDefaultsAtOnce)
-{
-    fixtures::TemporaryFolder folder;
-    const std::filesystem::path file = folder.path() / "kelvado.cfg";
-    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-    // With a writer that has put settings in it, a reader would take them instead of waiting:
-    // the test fails rather than hangs should the file type go unchecked.
-    const int writer = ::open(file.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(writer, 0);
-    ASSERT_EQ(::write(writer, "\x00\x02", 2), 2);
-
-    SettingsPlan settings(folder.path());
-    EXPECT_TRUE(settings.plan.useMachines);
-    EXPECT_EQ(settings.loaded, SplitType::Random);
-    EXPECT_NO_THROW(settings.plan.WriteSettings(SplitType::ChestArms_BackShoulders_Legs));
-    ::close(writer);
-    EXPECT_TRUE(std::filesystem::is_fifo(file));
-}
+INSTANTIATE_TEST_SUITE_P(
+    InTheWay, SettingsObstacle,
+    testing::Values(
+        ObstacleCase{"folder_in_the_files_place",
+                     [](const fs::path& file) {
+                         fs::create_directory(file);
+                         WriteBytes(file / "inside", StoredMachinesOffPreset2);
+                         return std::shared_ptr<void>();
+                     }},
+        ObstacleCase{"fifo_in_the_files_place",
+                     [](const fs::path& file) -> std::shared_ptr<void> {
+                         return std::make_shared<testsupport::FilledFifo>(file, StoredMachinesOffPreset2);
+                     }},
+        ObstacleCase{"folder_that_is_a_file",
+                     [](const fs::path& file) {
+                         fs::remove(file.parent_path());
+                         WriteBytes(file.parent_path(), {});
+                         return std::shared_ptr<void>();
+                     }},
+        ObstacleCase{"file_without_read_permission_in_a_read_only_folder",
+                     [](const fs::path& file) {
+                         WriteBytes(file, StoredMachinesOffPreset2);
+                         fs::permissions(file, fs::perms::none);
+                         fs::permissions(file.parent_path(),
+                                         fs::perms::owner_read | fs::perms::owner_exec);
+                         return std::shared_ptr<void>();
+                     },
+                     true}),
+    [](const auto& info) { return info.param.name; });
 
 // Settings kept in a folder of dotfiles and linked into place stay there, and the link stays.
 TEST(Settings, LinkedFileIsWrittenThrough)
 {
     fixtures::TemporaryFolder folder;
-    std::filesystem::create_directory(folder.path() / "dotfiles");
-    std::filesystem::create_directory(folder.path() / "config");
+    fs::create_directory(folder.path() / "dotfiles");
+    fs::create_directory(folder.path() / "config");
     WriteBytes(folder.path() / "dotfiles" / "kelvado.cfg", {0, 2});
-    std::filesystem::create_symlink("../dotfiles/kelvado.cfg", folder.path() / "config" / "kelvado.cfg");
+    const fs::path file = folder.path() / "config" / "kelvado.cfg";
+    fs::create_symlink("../dotfiles/kelvado.cfg", file);
 
-    SettingsPlan settings(folder.path() / "config");
-    EXPECT_FALSE(settings.plan.useMachines);
-    settings.plan.useMachines = true;
-    settings.plan.WriteSettings(SplitType::BackTriceps_ChestBiceps_Legs);
+    EXPECT_FALSE(ReadSettings(file).useMachines);
+    EXPECT_TRUE(WriteSettings(file, {true, SplitType::BackTriceps_ChestBiceps_Legs}));
 
-    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "config" / "kelvado.cfg"));
+    EXPECT_TRUE(fs::is_symlink(file));
     EXPECT_EQ(ReadBytes(folder.path() / "dotfiles" / "kelvado.cfg"), (Bytes{1, 1}));
     EXPECT_EQ(FolderEntries(folder.path() / "dotfiles"),
               std::vector{folder.path() / "dotfiles" / "kelvado.cfg"});
@@ -212,20 +200,19 @@ TEST(Settings, LinkedFileIsWrittenThrough)
 TEST(Settings, ErrorWhileWritingIsAFileErrorAndKeepsTheOldFile)
 {
     fixtures::TemporaryFolder folder;
-    WriteBytes(folder.path() / "kelvado.cfg", {0, 2});
-    SettingsPlan settings(folder.path());
-    settings.plan.useMachines = true;
+    const fs::path file = folder.path() / "kelvado.cfg";
+    WriteBytes(file, {0, 2});
     {
         const testsupport::FileSizeLimit limit(1);
         try {
-            settings.plan.WriteSettings(SplitType::Random);
+            WriteSettings(file, {true, SplitType::Random});
             FAIL() << "written past the file size limit";
         } catch (const FileError& error) {
-            EXPECT_EQ(error.path(), folder.path() / "kelvado.cfg");
+            EXPECT_EQ(error.path(), file);
         }
     }
-    EXPECT_EQ(ReadBytes(folder.path() / "kelvado.cfg"), (Bytes{0, 2}));
-    EXPECT_EQ(FolderEntries(folder.path()), std::vector{folder.path() / "kelvado.cfg"});
+    EXPECT_EQ(ReadBytes(file), (Bytes{0, 2}));
+    EXPECT_EQ(FolderEntries(folder.path()), std::vector{file});
 }
 
 } // namespace

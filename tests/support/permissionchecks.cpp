@@ -1,4 +1,4 @@
-#include "permissionchecks.h"
+#include "support/permissionchecks.h"
 
 #include <linux/capability.h>
 #include <sys/syscall.h>

@@ -1,9 +1,9 @@
-#include "uitesting.h"
+#include "testing/uitesting.h"
 
-#include "ui/ckelvadodlg.h"
-#include "ui/proginfo.h"
-#include "ui/programm.h"
-#include "ui/textconvert.h"
+#include "mainwindow/mainwindow.h"
+#include "details/exercisedetails.h"
+#include "planview/planview.h"
+#include "common/textconvert.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,7 +28,7 @@ void ClickRow(QListWidget* list, int row)
 }
 
 // The names the plan view lists on each of its three tabs.
-QList<QStringList> ListedDays(Programm* view)
+QList<QStringList> ListedDays(PlanView* view)
 {
     auto* tabs = view->findChild<QTabBar*>("trainingTabs");
     auto* list = view->findChild<QListWidget*>("exerciseList");
@@ -61,9 +61,9 @@ void JourneyTest::generateViewReplaceSaveDetailsLoadAndExit()
     TestEnvironment test;
     WriteBytes(test.settingsFile(), QByteArray("\x01\x00", 2));
     const QString planFile = test.folder.filePath(QStringLiteral("week.kpl"));
-    test.prompts.answers = {ToPath(planFile), ToPath(planFile)};
+    test.prompts.answers = {toPath(planFile), toPath(planFile)};
 
-    CKelvadoDlg window(test.environment);
+    MainWindow window(test.environment);
     QList<QStringList> savedDays;
     QList<QStringList> loadedDays;
     QString replacedName;
@@ -71,12 +71,12 @@ void JourneyTest::generateViewReplaceSaveDetailsLoadAndExit()
     QStringList detailsTabs;
     bool finished = false;
 
-    OnNextModal<CKelvadoDlg>(&window, [&](CKelvadoDlg* main) {
+    OnNextModal<MainWindow>(&window, [&](MainWindow* main) {
         QVERIFY(main->findChild<QRadioButton*>("split0")->isChecked());
         QTest::mouseClick(main->findChild<QRadioButton*>("split1"), Qt::LeftButton);
         QTest::mouseClick(main->findChild<QCheckBox*>("useMachines"), Qt::LeftButton);
 
-        OnNextModal<Programm>(main, [&](Programm* view) {
+        OnNextModal<PlanView>(main, [&](PlanView* view) {
             auto* list = view->findChild<QListWidget*>("exerciseList");
             auto* tabs = view->findChild<QTabBar*>("trainingTabs");
             tabs->setCurrentIndex(1);
@@ -90,7 +90,7 @@ void JourneyTest::generateViewReplaceSaveDetailsLoadAndExit()
 
             QTest::mouseClick(view->findChild<QPushButton*>("savePlan"), Qt::LeftButton);
 
-            OnNextModal<ProgInfo>(view, [&](ProgInfo* details) {
+            OnNextModal<ExerciseDetails>(view, [&](ExerciseDetails* details) {
                 detailsName = details->findChild<QLabel*>("exerciseName")->text();
                 auto* pages = details->findChild<QTabBar*>("pageTabs");
                 for (int page = 0; page < pages->count(); ++page)
@@ -107,7 +107,7 @@ void JourneyTest::generateViewReplaceSaveDetailsLoadAndExit()
         // Something else in between, so that the load has a different plan to replace.
         QVERIFY(main->plan().Generate(SplitType::ChestArms_BackShoulders_Legs));
 
-        OnNextModal<Programm>(main, [&](Programm* view) {
+        OnNextModal<PlanView>(main, [&](PlanView* view) {
             loadedDays = ListedDays(view);
             view->reject();
         });
@@ -126,7 +126,7 @@ void JourneyTest::generateViewReplaceSaveDetailsLoadAndExit()
     QCOMPARE(savedDays[1][2], replacedName);
     QCOMPARE(loadedDays, savedDays);
     QCOMPARE(ReadBytes(planFile).size(), 36);
-    QVERIFY(test.prompts.fileErrors.isEmpty());
+    QVERIFY(test.prompts.errors.isEmpty());
     QCOMPARE(ReadBytes(test.settingsFile()), QByteArray("\x00\x01", 2));
 }
 

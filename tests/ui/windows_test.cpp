@@ -1,15 +1,15 @@
 // The windows as a desktop user meets them: sizes, reading order and names for screen readers.
 // Runs at several scale factors on a large offscreen screen (see CMakeLists.txt).
-#include "uitesting.h"
+#include "testing/uitesting.h"
 
 #include "catalogue/catalogueloader.h"
-#include "ui/ckelvadodlg.h"
-#include "ui/exerciselist.h"
-#include "ui/proginfo.h"
-#include "ui/plansheet.h"
-#include "ui/programm.h"
-#include "ui/scrollingtext.h"
-#include "ui/textconvert.h"
+#include "mainwindow/mainwindow.h"
+#include "planview/exerciselist.h"
+#include "details/exercisedetails.h"
+#include "export/plansheet.h"
+#include "planview/planview.h"
+#include "details/scrollingtext.h"
+#include "common/textconvert.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -36,7 +36,7 @@ namespace {
 
 // The built-in catalogue in a plan whose days hold the widest names of the catalogue.
 struct CatalogueFixture {
-    CatalogueFixture() : plan(storedSplit, test.environment.settingsFolder, test.prompts)
+    CatalogueFixture() : plan(std::make_unique<TestRandom>())
     {
         LoadCatalogue(plan.catalogue, test.resources);
         const QFontMetrics metrics(QApplication::font());
@@ -51,7 +51,7 @@ struct CatalogueFixture {
                                        byWidth.begin() + static_cast<long>((day + 1) * ExercisesPerDay));
     }
 
-    QString Name(ExerciseId id) const { return ToQString(plan.catalogue.at(id).name); }
+    QString Name(ExerciseId id) const { return toQString(plan.catalogue.at(id).name); }
 
     // The exercise with the widest name among those with variants and pictures.
     ExerciseId WidestWithEveryPage() const
@@ -77,7 +77,6 @@ struct CatalogueFixture {
     }
 
     TestEnvironment test;
-    SplitType storedSplit = SplitType::Random;
     TrainingPlan plan;
 };
 
@@ -169,7 +168,7 @@ private slots:
 void WindowsTest::planViewShowsWholeDaysAtItsDefaultSize()
 {
     CatalogueFixture f;
-    Programm view(f.plan, f.test.environment);
+    PlanView view(f.plan, f.test.environment);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     auto* tabs = view.findChild<QTabBar*>("trainingTabs");
@@ -215,11 +214,11 @@ void WindowsTest::nothingIsClipped()
     CatalogueFixture f;
     std::unique_ptr<QWidget> shown;
     if (window == QLatin1String("main")) {
-        shown = std::make_unique<CKelvadoDlg>(f.test.environment);
+        shown = std::make_unique<MainWindow>(f.test.environment);
     } else if (window == QLatin1String("plan")) {
-        shown = std::make_unique<Programm>(f.plan, f.test.environment);
+        shown = std::make_unique<PlanView>(f.plan, f.test.environment);
     } else {
-        auto details = std::make_unique<ProgInfo>(f.plan, f.WidestWithEveryPage(), f.test.environment);
+        auto details = std::make_unique<ExerciseDetails>(f.plan, f.WidestWithEveryPage(), f.test.environment);
         auto* pages = details->findChild<QTabBar*>("pageTabs");
         QCOMPARE(pages->count(), 3);
         pages->setCurrentIndex(window.endsWith(QLatin1String("variants")) ? 1
@@ -249,7 +248,7 @@ void WindowsTest::descriptionsReadSixtyCharactersPerLine()
     CatalogueFixture f;
     for (auto text : {&Exercise::description, &Exercise::variants}) {
         const ExerciseId id = f.LongestText(text);
-        ProgInfo details(f.plan, id, f.test.environment);
+        ExerciseDetails details(f.plan, id, f.test.environment);
         auto* pages = details.findChild<QTabBar*>("pageTabs");
         pages->setCurrentIndex(text == &Exercise::description ? 0 : 1);
         details.show();
@@ -275,7 +274,7 @@ void WindowsTest::descriptionsReadSixtyCharactersPerLine()
 void WindowsTest::controlsSitInTheirGroupBoxes()
 {
     CatalogueFixture f;
-    CKelvadoDlg main(f.test.environment);
+    MainWindow main(f.test.environment);
     auto* programType = main.findChild<QGroupBox*>("programType");
     QCOMPARE(programType->title(), QStringLiteral("Тип программы"));
     for (const char* name : {"split0", "split1", "split2", "split3"})
@@ -283,14 +282,14 @@ void WindowsTest::controlsSitInTheirGroupBoxes()
     // The printed page names the preset as its button does.
     for (int split = 0; split < 3; ++split) {
         QCOMPARE(main.findChild<QRadioButton*>(QStringLiteral("split%1").arg(split))->text(),
-                 SplitTitle(static_cast<SplitType>(split)));
+                 splitTitle(static_cast<SplitType>(split)));
     }
 
-    Programm view(f.plan, f.test.environment);
+    PlanView view(f.plan, f.test.environment);
     QCOMPARE(view.findChild<QLabel*>("currentExercise")->parentWidget(),
              view.findChild<QGroupBox*>("currentExerciseGroup"));
 
-    ProgInfo details(f.plan, 0, f.test.environment);
+    ExerciseDetails details(f.plan, 0, f.test.environment);
     QCOMPARE(details.findChild<QLabel*>("exerciseName")->parentWidget(),
              details.findChild<QGroupBox*>("exerciseGroup"));
     QCOMPARE(details.findChild<QLabel*>("groupName")->parentWidget(),
@@ -300,7 +299,7 @@ void WindowsTest::controlsSitInTheirGroupBoxes()
 void WindowsTest::mainWindowReadsInOrder()
 {
     CatalogueFixture f;
-    CKelvadoDlg main(f.test.environment);
+    MainWindow main(f.test.environment);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QCOMPARE(QAccessible::queryAccessibleInterface(&main)->text(QAccessible::Name),
@@ -319,7 +318,7 @@ void WindowsTest::mainWindowReadsInOrder()
 void WindowsTest::planViewReadsInOrder()
 {
     CatalogueFixture f;
-    Programm view(f.plan, f.test.environment);
+    PlanView view(f.plan, f.test.environment);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QCOMPARE(view.windowTitle(), QStringLiteral("Программа тренировок — Kelvado"));
@@ -349,7 +348,7 @@ void WindowsTest::detailsReadInOrder()
     CatalogueFixture f;
     const ExerciseId id = 0;
     const QString name = f.Name(id);
-    ProgInfo details(f.plan, id, f.test.environment);
+    ExerciseDetails details(f.plan, id, f.test.environment);
     details.show();
     QVERIFY(QTest::qWaitForWindowExposed(&details));
     QCOMPARE(details.windowTitle(), name + QStringLiteral(" — Kelvado"));
@@ -359,7 +358,7 @@ void WindowsTest::detailsReadInOrder()
     const QStringList expected{QStringLiteral("Описание"), QStringLiteral("Варианты"),
                                QStringLiteral("Фото"), QStringLiteral("Упражнение"), name,
                                QStringLiteral("Целевая группа мышц"),
-                               ToQString(f.plan.catalogue.GetGroupName(id)),
+                               toQString(f.plan.catalogue.GetGroupName(id)),
                                QStringLiteral("Описание"), QStringLiteral("Описание")};
     int at = 0;
     for (const QString& text : reading) {
@@ -375,7 +374,7 @@ void WindowsTest::detailsReadInOrder()
     pages->setCurrentIndex(2);
     auto* photo = details.findChild<QWidget*>("picture");
     QCOMPARE(photo->accessibleName(), QStringLiteral("Фото 1 из 2"));
-    details.OnTimer();
+    details.showNextPhoto();
     QCOMPARE(photo->accessibleName(), QStringLiteral("Фото 2 из 2"));
 }
 

@@ -1,0 +1,100 @@
+#include "app/application.h"
+
+#include "app/environment.h"
+#include "app/singleinstance.h"
+#include "catalogue/resourcestore.h"
+#include "common/textconvert.h"
+#include "mainwindow/mainwindow.h"
+
+#include <QIcon>
+#include <QImageReader>
+#include <QLocale>
+#include <QPixmap>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace kelvado {
+
+namespace {
+
+// The icon at the sizes the window system picks from. Naming the format keeps Qt from loading
+// every image plugin to recognise the files.
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48}) {
+        QImageReader reader(QStringLiteral(":/icons/kelvado-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
+}
+
+// Brings the window the user can act on to the front: a plan view or details window while one is
+// open, the main window otherwise.
+void bringToFront(QWidget* mainWindow)
+{
+    QWidget* window = QApplication::activeModalWidget();
+    if (window == nullptr || !window->isVisible())
+        window = mainWindow;
+    if (window->isMinimized())
+        window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv), m_qtTranslator(QLocale(QLocale::Russian), QStringLiteral("qtbase"))
+{
+    // The name of the program file: the caption of every message box and the settings folder's.
+    setApplicationName(QStringLiteral("kelvado"));
+    setOrganizationName(QString());
+    setDesktopFileName(QStringLiteral("org.kelvado.Kelvado"));
+    // Every window takes it from here.
+    setWindowIcon(applicationIcon());
+    // The program speaks Russian only, so Qt's own dialogs and buttons do too. Russian is
+    // written left to right; saying so keeps Qt from asking the translator at once.
+    setLayoutDirection(Qt::LeftToRight);
+    // Asked last, after Qt's own translation has no answer.
+    installTranslator(&m_qtTextsSupplement);
+    installTranslator(&m_qtTranslator);
+}
+
+int Application::run()
+{
+    SingleInstance instance(singleInstanceFolder());
+    if (!instance.claim())
+        return 0;
+
+    const EmbeddedResources resources;
+    Environment environment;
+    environment.prompts = &m_prompts;
+    environment.resources = &resources;
+    environment.settingsFolder =
+        toPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    // The user's own photos: where a packaged program keeps its user's data, then beside the
+    // program as before.
+    environment.photoFolders = {
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/photos"),
+        QCoreApplication::applicationDirPath(),
+    };
+    return runMainWindow(environment, &instance);
+}
+
+int runMainWindow(const Environment& environment, SingleInstance* instance)
+{
+    MainWindow window(environment);
+    if (!window.catalogueLoaded())
+        return EXIT_FAILURE;
+    if (instance != nullptr) {
+        QObject::connect(instance, &SingleInstance::activationRequested, &window,
+                         [&window] { bringToFront(&window); });
+    }
+    return window.exec();
+}
+
+} // namespace kelvado

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "catalogue/exercise.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QImage;
+class QString;
+
+namespace Ui {
+class DescriptionPage;
+class VariantsPage;
+class PhotoPage;
+}
+
+namespace kelvado {
+
+// The pages of the details window, each a form of its own.
+
+// The exercise's name, its muscle group's name and its description.
+class DescriptionPage : public QWidget {
+    Q_OBJECT
+
+public:
+    DescriptionPage(const QString& name, const QString& groupName, const QString& description,
+                    QWidget* parent = nullptr);
+    ~DescriptionPage() override;
+
+private:
+    std::unique_ptr<Ui::DescriptionPage> m_ui;
+};
+
+// The exercise's variants.
+class VariantsPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit VariantsPage(const QString& variants, QWidget* parent = nullptr);
+    ~VariantsPage() override;
+
+private:
+    std::unique_ptr<Ui::VariantsPage> m_ui;
+};
+
+// One photo of the exercise at a time; it keeps only the picture it shows.
+class PhotoPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PhotoPage(QWidget* parent = nullptr);
+    ~PhotoPage() override;
+
+    void showBitmap(const QImage& image);
+    void showDrawing(PictureId picture);
+    void clear();
+    // Tells which photo of how many is shown, for those who cannot see it.
+    void setPosition(int index, int count);
+
+private:
+    std::unique_ptr<Ui::PhotoPage> m_ui;
+};
+
+} // namespace kelvado

@@ -1,0 +1,153 @@
+#include "export/planexport.h"
+
+#include "plan/fileerror.h"
+#include "plan/fileio.h"
+#include "export/plansheet.h"
+#include "common/userprompts.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPagedPaintDevice>
+
+#include <span>
+
+namespace kelvado {
+
+namespace {
+
+QString exerciseLine(const PlanSheet::Row& row)
+{
+    return row.name + QStringLiteral(" — ") + row.group;
+}
+
+} // namespace
+
+QString planText(const TrainingPlan& plan)
+{
+    const PlanSheet sheet = planSheet(plan);
+    QString text;
+    for (std::size_t day = 0; day < sheet.days.size(); ++day) {
+        if (day > 0)
+            text += QLatin1Char('\n');
+        text += sheet.days[day].title + QLatin1Char('\n');
+        int number = 0;
+        for (const PlanSheet::Row& row : sheet.days[day].rows)
+            text += QStringLiteral("%1. ").arg(++number) + exerciseLine(row) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString planHtml(const TrainingPlan& plan)
+{
+    const PlanSheet sheet = planSheet(plan);
+    // The charset travels with the markup: some programs that paste HTML assume another.
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>\n");
+    for (const PlanSheet::Day& day : sheet.days) {
+        html += QStringLiteral("<h2>%1</h2>\n<ol>\n").arg(day.title.toHtmlEscaped());
+        for (const PlanSheet::Row& row : day.rows)
+            html += QStringLiteral("<li>%1</li>\n").arg(exerciseLine(row).toHtmlEscaped());
+        html += QStringLiteral("</ol>\n");
+    }
+    html += QStringLiteral("</body></html>\n");
+    return html;
+}
+
+std::unique_ptr<QMimeData> planMimeData(const TrainingPlan& plan)
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setText(planText(plan));
+    data->setHtml(planHtml(plan));
+    return data;
+}
+
+QPageLayout planPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                       QPageLayout::Millimeter);
+}
+
+QByteArray planPdf(const TrainingPlan& plan, QDate date, const PictureProvider& pictures)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return {};
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(planPageLayout());
+    writer.setTitle(planTitle());
+    writer.setCreator(QStringLiteral("Kelvado"));
+    const PlanPage page(planSheet(plan), date, writer, pictures);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return {};
+    page.paint(painter);
+    if (!painter.end())
+        return {};
+    return bytes;
+}
+
+void writePlanPdf(const TrainingPlan& plan, const std::filesystem::path& path, QDate date,
+                  const PictureProvider& pictures)
+{
+    const QByteArray pdf = planPdf(plan, date, pictures);
+    if (pdf.isEmpty())
+        throw FileError(FileError::Cause::Other, path);
+    const auto* data = reinterpret_cast<const unsigned char*>(pdf.constData());
+    const std::span<const unsigned char> bytes(data, static_cast<std::size_t>(pdf.size()));
+    WriteFileAtomically(path, bytes, WhenUnwritable::Throw);
+}
+
+FileDialogRequest pdfFileRequest()
+{
+    FileDialogRequest request;
+    request.kind = FileDialogKind::Save;
+    request.filterName = QStringLiteral("PDF");
+    request.filterPattern = QStringLiteral("*.pdf");
+    request.defaultSuffix = QStringLiteral("pdf");
+    request.confirmOverwrite = true;
+    return request;
+}
+
+void copyToClipboard(const TrainingPlan& plan)
+{
+    QGuiApplication::clipboard()->setMimeData(planMimeData(plan).release());
+}
+
+bool printWithDialog(const TrainingPlan& plan, UserPrompts& prompts, QWidget* owner, QDate date,
+                     const PictureProvider& pictures)
+{
+    const PlanSheet sheet = planSheet(plan);
+    const auto print = [&](QPagedPaintDevice& printer, int copies) {
+        // Laid out for what the dialog chose: another paper gets the same page, fitted to it.
+        const PlanPage page(sheet, date, printer, pictures);
+        QPainter painter;
+        bool printed = painter.begin(&printer);
+        for (int copy = 0; copy < copies && printed; ++copy) {
+            if (copy > 0)
+                printed = printer.newPage();
+            if (printed)
+                page.paint(painter);
+        }
+        return painter.isActive() ? painter.end() && printed : false;
+    };
+    const PrintResult result = prompts.print(owner, planPageLayout(), planTitle(), print);
+    if (result == PrintResult::Failed)
+        prompts.showError(owner, QStringLiteral("Не удалось напечатать программу."));
+    return result == PrintResult::Printed;
+}
+
+bool savePdfWithDialog(const TrainingPlan& plan, UserPrompts& prompts, QWidget* owner, QDate date,
+                       const PictureProvider& pictures)
+{
+    const auto path = prompts.chooseFile(owner, pdfFileRequest());
+    if (!path)
+        return false;
+    writePlanPdf(plan, *path, date, pictures);
+    return true;
+}
+
+} // namespace kelvado

@@ -16,7 +16,8 @@ public:
     virtual std::optional<std::span<const char>> Find(std::string_view type, int id) const = 0;
 };
 
-// The resources compiled into the program: the workbook "DATA" 132.
+// The resources compiled into the program: the workbook "DATA" 132 and the table of exercise
+// kinds "DATA" 133.
 class EmbeddedResources final : public ResourceStore {
 public:
     std::optional<std::span<const char>> Find(std::string_view type, int id) const override;
@@ -24,5 +25,7 @@ public:
 
 // The bytes of the built-in workbook.
 std::span<const char> EmbeddedWorkbook();
+// The bytes of the built-in table of exercise kinds.
+std::span<const char> EmbeddedKindTable();
 
 } // namespace kelvado

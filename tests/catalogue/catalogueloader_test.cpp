@@ -70,11 +70,12 @@ TEST(LoadCatalogue, OneReadableRowIsALoad)
     EXPECT_EQ(catalogue.size(), 1u);
 }
 
-TEST(EmbeddedResources, HoldsOnlyTheWorkbook)
+TEST(EmbeddedResources, HoldTheWorkbookAndTheKindTableOnly)
 {
     const EmbeddedResources resources;
     EXPECT_TRUE(resources.Find("DATA", 132).has_value());
-    EXPECT_FALSE(resources.Find("DATA", 133).has_value());
+    EXPECT_TRUE(resources.Find("DATA", 133).has_value());
+    EXPECT_FALSE(resources.Find("DATA", 134).has_value());
     EXPECT_FALSE(resources.Find("data", 132).has_value());
 }
 

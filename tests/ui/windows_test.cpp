@@ -6,6 +6,7 @@
 #include "mainwindow/mainwindow.h"
 #include "planview/exerciselist.h"
 #include "details/exercisedetails.h"
+#include "common/prescriptiontexts.h"
 #include "export/plansheet.h"
 #include "planview/planview.h"
 #include "details/scrollingtext.h"
@@ -168,7 +169,7 @@ private slots:
 void WindowsTest::planViewShowsWholeDaysAtItsDefaultSize()
 {
     CatalogueFixture f;
-    PlanView view(f.plan, f.test.environment);
+    PlanView view(f.plan, f.test.coaching, f.test.environment);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     auto* tabs = view.findChild<QTabBar*>("trainingTabs");
@@ -216,9 +217,9 @@ void WindowsTest::nothingIsClipped()
     if (window == QLatin1String("main")) {
         shown = std::make_unique<MainWindow>(f.test.environment);
     } else if (window == QLatin1String("plan")) {
-        shown = std::make_unique<PlanView>(f.plan, f.test.environment);
+        shown = std::make_unique<PlanView>(f.plan, f.test.coaching, f.test.environment);
     } else {
-        auto details = std::make_unique<ExerciseDetails>(f.plan, f.WidestWithEveryPage(), f.test.environment);
+        auto details = std::make_unique<ExerciseDetails>(f.plan, f.WidestWithEveryPage(), f.test.coaching, f.test.environment);
         auto* pages = details->findChild<QTabBar*>("pageTabs");
         QCOMPARE(pages->count(), 3);
         pages->setCurrentIndex(window.endsWith(QLatin1String("variants")) ? 1
@@ -248,7 +249,7 @@ void WindowsTest::descriptionsReadSixtyCharactersPerLine()
     CatalogueFixture f;
     for (auto text : {&Exercise::description, &Exercise::variants}) {
         const ExerciseId id = f.LongestText(text);
-        ExerciseDetails details(f.plan, id, f.test.environment);
+        ExerciseDetails details(f.plan, id, f.test.coaching, f.test.environment);
         auto* pages = details.findChild<QTabBar*>("pageTabs");
         pages->setCurrentIndex(text == &Exercise::description ? 0 : 1);
         details.show();
@@ -279,17 +280,25 @@ void WindowsTest::controlsSitInTheirGroupBoxes()
     QCOMPARE(programType->title(), QStringLiteral("Тип программы"));
     for (const char* name : {"split0", "split1", "split2", "split3"})
         QCOMPARE(main.findChild<QRadioButton*>(name)->parentWidget(), programType);
+    const auto* trainingGoal = main.findChild<QGroupBox*>("trainingGoal");
+    QCOMPARE(trainingGoal->title(), QStringLiteral("Цель тренировок"));
+    const char* goals[] = {"goalHypertrophy", "goalStrength", "goalEndurance"};
+    for (int goal = 0; goal < 3; ++goal) {
+        const auto* button = main.findChild<QRadioButton*>(goals[goal]);
+        QCOMPARE(button->parentWidget(), trainingGoal);
+        QCOMPARE(button->text(), goalTitle(static_cast<TrainingGoal>(goal)));
+    }
     // The printed page names the preset as its button does.
     for (int split = 0; split < 3; ++split) {
         QCOMPARE(main.findChild<QRadioButton*>(QStringLiteral("split%1").arg(split))->text(),
                  splitTitle(static_cast<SplitType>(split)));
     }
 
-    PlanView view(f.plan, f.test.environment);
+    PlanView view(f.plan, f.test.coaching, f.test.environment);
     QCOMPARE(view.findChild<QLabel*>("currentExercise")->parentWidget(),
              view.findChild<QGroupBox*>("currentExerciseGroup"));
 
-    ExerciseDetails details(f.plan, 0, f.test.environment);
+    ExerciseDetails details(f.plan, 0, f.test.coaching, f.test.environment);
     QCOMPARE(details.findChild<QLabel*>("exerciseName")->parentWidget(),
              details.findChild<QGroupBox*>("exerciseGroup"));
     QCOMPARE(details.findChild<QLabel*>("groupName")->parentWidget(),
@@ -309,16 +318,19 @@ void WindowsTest::mainWindowReadsInOrder()
                           QStringLiteral("Грудь-руки/Спина-плечи/Ноги"),
                           QStringLiteral("Спина-трицепс/Грудь-бицепс/Ноги"),
                           QStringLiteral("Спина-грудь/Плечи-руки.Ноги"), QStringLiteral("Случайная"),
+                          QStringLiteral("Цель тренировок"), QStringLiteral("Масса"),
+                          QStringLiteral("Сила"), QStringLiteral("Выносливость"),
                           QStringLiteral("Использовать тренажеры"),
                           QStringLiteral("Сгенерировать программу")}));
-    QCOMPARE(TabOrder(&main, QStringLiteral("split0"), 6),
-             (QStringList{"split0", "split1", "split2", "split3", "useMachines", "generate"}));
+    QCOMPARE(TabOrder(&main, QStringLiteral("split0"), 9),
+             (QStringList{"split0", "split1", "split2", "split3", "goalHypertrophy", "goalStrength",
+                          "goalEndurance", "useMachines", "generate"}));
 }
 
 void WindowsTest::planViewReadsInOrder()
 {
     CatalogueFixture f;
-    PlanView view(f.plan, f.test.environment);
+    PlanView view(f.plan, f.test.coaching, f.test.environment);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QCOMPARE(view.windowTitle(), QStringLiteral("Программа тренировок — Kelvado"));
@@ -348,7 +360,7 @@ void WindowsTest::detailsReadInOrder()
     CatalogueFixture f;
     const ExerciseId id = 0;
     const QString name = f.Name(id);
-    ExerciseDetails details(f.plan, id, f.test.environment);
+    ExerciseDetails details(f.plan, id, f.test.coaching, f.test.environment);
     details.show();
     QVERIFY(QTest::qWaitForWindowExposed(&details));
     QCOMPARE(details.windowTitle(), name + QStringLiteral(" — Kelvado"));

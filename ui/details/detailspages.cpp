@@ -7,13 +7,15 @@
 namespace kelvado {
 
 DescriptionPage::DescriptionPage(const QString& name, const QString& groupName,
-                                 const QString& description, QWidget* parent)
+                                 const QString& prescription, const QString& description,
+                                 QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::DescriptionPage>())
 {
     setObjectName(QStringLiteral("descriptionPage"));
     m_ui->setupUi(this);
     m_ui->exerciseName->setText(name);
     m_ui->groupName->setText(groupName);
+    m_ui->prescription->setText(prescription);
     m_ui->description->setText(description);
 }
 

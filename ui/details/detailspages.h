@@ -19,13 +19,13 @@ namespace kelvado {
 
 // The pages of the details window, each a form of its own.
 
-// The exercise's name, its muscle group's name and its description.
+// The exercise's name, its muscle group's name, how it is trained and its description.
 class DescriptionPage : public QWidget {
     Q_OBJECT
 
 public:
-    DescriptionPage(const QString& name, const QString& groupName, const QString& description,
-                    QWidget* parent = nullptr);
+    DescriptionPage(const QString& name, const QString& groupName, const QString& prescription,
+                    const QString& description, QWidget* parent = nullptr);
     ~DescriptionPage() override;
 
 private:

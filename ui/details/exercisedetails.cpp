@@ -2,6 +2,7 @@
 
 #include "common/commands.h"
 #include "common/dialogkeys.h"
+#include "common/prescriptiontexts.h"
 #include "common/textconvert.h"
 #include "common/windowsize.h"
 #include "details/detailspages.h"
@@ -15,7 +16,8 @@
 namespace kelvado {
 
 ExerciseDetails::ExerciseDetails(const TrainingPlan& plan, ExerciseId exerciseId,
-                                 const Environment& environment, QWidget* parent)
+                                 const Coaching& coaching, const Environment& environment,
+                                 QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::ExerciseDetails>()), m_environment(environment)
 {
     m_ui->setupUi(this);
@@ -24,8 +26,11 @@ ExerciseDetails::ExerciseDetails(const TrainingPlan& plan, ExerciseId exerciseId
     setWindowTitle(name + QStringLiteral(" — Kelvado"));
     setAccessibleName(name);
 
+    const QString prescription = QStringLiteral("Подходы: %1 (%2)")
+                                     .arg(prescriptionText(coaching.For(exerciseId)),
+                                          kindText(coaching.KindOf(exerciseId)));
     addPage(new DescriptionPage(name, toQString(plan.catalogue.GetGroupName(exerciseId)),
-                                toQString(exercise.description)),
+                                prescription, toQString(exercise.description)),
             QStringLiteral("Описание"), 0);
     int next = 1;
     if (!exercise.variants.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/environment.h"
+#include "plan/prescription.h"
 #include "plan/trainingplan.h"
 
 #include <QDialog>
@@ -27,7 +28,7 @@ class ExerciseDetails : public QDialog {
     Q_OBJECT
 
 public:
-    ExerciseDetails(const TrainingPlan& plan, ExerciseId exerciseId,
+    ExerciseDetails(const TrainingPlan& plan, ExerciseId exerciseId, const Coaching& coaching,
                     const Environment& environment, QWidget* parent = nullptr);
     ~ExerciseDetails() override;
 

@@ -21,46 +21,49 @@ namespace {
 
 QString exerciseLine(const PlanSheet::Row& row)
 {
-    return row.name + QStringLiteral(" — ") + row.group;
+    const QString dash = QStringLiteral(" — ");
+    return row.name + dash + row.group + dash + row.prescription;
 }
 
 } // namespace
 
-QString planText(const TrainingPlan& plan)
+QString planText(const TrainingPlan& plan, const Coaching& coaching)
 {
-    const PlanSheet sheet = planSheet(plan);
-    QString text;
-    for (std::size_t day = 0; day < sheet.days.size(); ++day) {
-        if (day > 0)
-            text += QLatin1Char('\n');
-        text += sheet.days[day].title + QLatin1Char('\n');
+    const PlanSheet sheet = planSheet(plan, coaching);
+    const QChar newLine = QLatin1Char('\n');
+    QString text = sheet.goal + newLine;
+    for (const PlanSheet::Day& day : sheet.days) {
+        text += newLine + day.title + newLine;
         int number = 0;
-        for (const PlanSheet::Row& row : sheet.days[day].rows)
-            text += QStringLiteral("%1. ").arg(++number) + exerciseLine(row) + QLatin1Char('\n');
+        for (const PlanSheet::Row& row : day.rows)
+            text += QStringLiteral("%1. ").arg(++number) + exerciseLine(row) + newLine;
     }
+    text += newLine + sheet.setsPerGroup + newLine;
     return text;
 }
 
-QString planHtml(const TrainingPlan& plan)
+QString planHtml(const TrainingPlan& plan, const Coaching& coaching)
 {
-    const PlanSheet sheet = planSheet(plan);
+    const PlanSheet sheet = planSheet(plan, coaching);
     // The charset travels with the markup: some programs that paste HTML assume another.
     QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>\n");
+    html += QStringLiteral("<p>%1</p>\n").arg(sheet.goal.toHtmlEscaped());
     for (const PlanSheet::Day& day : sheet.days) {
         html += QStringLiteral("<h2>%1</h2>\n<ol>\n").arg(day.title.toHtmlEscaped());
         for (const PlanSheet::Row& row : day.rows)
             html += QStringLiteral("<li>%1</li>\n").arg(exerciseLine(row).toHtmlEscaped());
         html += QStringLiteral("</ol>\n");
     }
+    html += QStringLiteral("<p>%1</p>\n").arg(sheet.setsPerGroup.toHtmlEscaped());
     html += QStringLiteral("</body></html>\n");
     return html;
 }
 
-std::unique_ptr<QMimeData> planMimeData(const TrainingPlan& plan)
+std::unique_ptr<QMimeData> planMimeData(const TrainingPlan& plan, const Coaching& coaching)
 {
     auto data = std::make_unique<QMimeData>();
-    data->setText(planText(plan));
-    data->setHtml(planHtml(plan));
+    data->setText(planText(plan, coaching));
+    data->setHtml(planHtml(plan, coaching));
     return data;
 }
 
@@ -70,7 +73,8 @@ QPageLayout planPageLayout()
                        QPageLayout::Millimeter);
 }
 
-QByteArray planPdf(const TrainingPlan& plan, QDate date, const PictureProvider& pictures)
+QByteArray planPdf(const TrainingPlan& plan, const Coaching& coaching, QDate date,
+                   const PictureProvider& pictures)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -80,7 +84,7 @@ QByteArray planPdf(const TrainingPlan& plan, QDate date, const PictureProvider& 
     writer.setPageLayout(planPageLayout());
     writer.setTitle(planTitle());
     writer.setCreator(QStringLiteral("Kelvado"));
-    const PlanPage page(planSheet(plan), date, writer, pictures);
+    const PlanPage page(planSheet(plan, coaching), date, writer, pictures);
     QPainter painter;
     if (!painter.begin(&writer))
         return {};
@@ -90,10 +94,10 @@ QByteArray planPdf(const TrainingPlan& plan, QDate date, const PictureProvider& 
     return bytes;
 }
 
-void writePlanPdf(const TrainingPlan& plan, const std::filesystem::path& path, QDate date,
-                  const PictureProvider& pictures)
+void writePlanPdf(const TrainingPlan& plan, const Coaching& coaching,
+                  const std::filesystem::path& path, QDate date, const PictureProvider& pictures)
 {
-    const QByteArray pdf = planPdf(plan, date, pictures);
+    const QByteArray pdf = planPdf(plan, coaching, date, pictures);
     if (pdf.isEmpty())
         throw FileError(FileError::Cause::Other, path);
     const auto* data = reinterpret_cast<const unsigned char*>(pdf.constData());
@@ -112,15 +116,15 @@ FileDialogRequest pdfFileRequest()
     return request;
 }
 
-void copyToClipboard(const TrainingPlan& plan)
+void copyToClipboard(const TrainingPlan& plan, const Coaching& coaching)
 {
-    QGuiApplication::clipboard()->setMimeData(planMimeData(plan).release());
+    QGuiApplication::clipboard()->setMimeData(planMimeData(plan, coaching).release());
 }
 
-bool printWithDialog(const TrainingPlan& plan, UserPrompts& prompts, QWidget* owner, QDate date,
-                     const PictureProvider& pictures)
+bool printWithDialog(const TrainingPlan& plan, const Coaching& coaching, UserPrompts& prompts,
+                     QWidget* owner, QDate date, const PictureProvider& pictures)
 {
-    const PlanSheet sheet = planSheet(plan);
+    const PlanSheet sheet = planSheet(plan, coaching);
     const auto print = [&](QPagedPaintDevice& printer, int copies) {
         // Laid out for what the dialog chose: another paper gets the same page, fitted to it.
         const PlanPage page(sheet, date, printer, pictures);
@@ -140,13 +144,13 @@ bool printWithDialog(const TrainingPlan& plan, UserPrompts& prompts, QWidget* ow
     return result == PrintResult::Printed;
 }
 
-bool savePdfWithDialog(const TrainingPlan& plan, UserPrompts& prompts, QWidget* owner, QDate date,
-                       const PictureProvider& pictures)
+bool savePdfWithDialog(const TrainingPlan& plan, const Coaching& coaching, UserPrompts& prompts,
+                       QWidget* owner, QDate date, const PictureProvider& pictures)
 {
     const auto path = prompts.chooseFile(owner, pdfFileRequest());
     if (!path)
         return false;
-    writePlanPdf(plan, *path, date, pictures);
+    writePlanPdf(plan, coaching, *path, date, pictures);
     return true;
 }
 

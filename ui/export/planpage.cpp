@@ -119,8 +119,9 @@ public:
     {
     }
 
-    // The title; below it the preset on the left and the date on the right; then a rule.
-    void layOutHeader(const QString& split, QDate date)
+    // The title; below it the preset on the left and the date on the right, then the goal; then
+    // a rule.
+    void layOutHeader(const QString& split, const QString& goal, QDate date)
     {
         const QFont titleFont = font(TitlePoints, true);
         const qreal titleHeight = m_fitter.metrics(titleFont).height();
@@ -147,17 +148,28 @@ public:
             addText(QRectF(width() - dateWidth, m_y, dateWidth, subtitleHeight), dateText,
                     subtitleFont, Qt::AlignRight | Qt::AlignVCenter);
         }
-        m_y += subtitleHeight + 4 * m_pt;
+        m_y += subtitleHeight;
+        if (!goal.isEmpty()) {
+            m_y += m_pt;
+            addText(QRectF(0, m_y, width(), subtitleHeight), goal, subtitleFont,
+                    Qt::AlignLeft | Qt::AlignVCenter);
+            m_y += subtitleHeight;
+        }
+        m_y += 4 * m_pt;
         addRule(1.2 * m_pt);
         m_y += 12 * m_pt;
     }
 
     // Each day under its title, one row per exercise: number, picture (when some row has one),
-    // name and muscle group. The days share what the header left; all rows are equally high.
-    void layOutDays(const std::vector<PlanSheet::Day>& days, const PictureProvider& pictures)
+    // name, prescription and muscle group; under the rows, the day's estimated time. The days
+    // share what the header and the foot leave; all rows are equally high.
+    void layOutDays(const std::vector<PlanSheet::Day>& days, const PictureProvider& pictures,
+                    qreal footHeight)
     {
         const QFont dayFont = font(DayPoints, true);
         const qreal dayHeight = m_fitter.metrics(dayFont).height();
+        const QFont durationFont = font(GroupPoints, false);
+        const qreal durationHeight = m_fitter.metrics(durationFont).height();
         const qreal dayRule = 0.6 * m_pt;
         const auto dayCount = static_cast<qreal>(days.size());
         std::size_t rowCount = 0;
@@ -166,8 +178,8 @@ public:
             rowCount += day.rows.size();
             longestDay = std::max(longestDay, day.rows.size());
         }
-        const qreal rowSpace = m_area.height() - m_y
-            - dayCount * (dayHeight + 2 * m_pt + dayRule)
+        const qreal rowSpace = m_area.height() - m_y - footHeight
+            - dayCount * (dayHeight + 2 * m_pt + dayRule + durationHeight + 2 * m_pt)
             - std::max<qreal>(0, dayCount - 1) * DayGapPoints * m_pt;
         const qreal rowHeight = rowCount == 0
             ? 0
@@ -190,18 +202,26 @@ public:
             + m_pt;
         const QFontMetricsF groupMetrics = m_fitter.metrics(groupFont);
         qreal groupWidth = 0;
+        qreal prescriptionWidth = 0;
         for (const PlanSheet::Day& day : days) {
-            for (const PlanSheet::Row& row : day.rows)
+            for (const PlanSheet::Row& row : day.rows) {
                 groupWidth = std::max(groupWidth, groupMetrics.horizontalAdvance(row.group));
+                prescriptionWidth =
+                    std::max(prescriptionWidth, groupMetrics.horizontalAdvance(row.prescription));
+            }
         }
         groupWidth = std::min(std::ceil(groupWidth) + m_pt, width() / 4);
+        prescriptionWidth = std::min(std::ceil(prescriptionWidth) + m_pt, width() / 3);
         const qreal pictureLeft = numberWidth + gap;
         const qreal nameLeft = anyPicture ? pictureLeft + pictureCell.width() + gap : pictureLeft;
         const qreal groupLeft = width() - groupWidth;
-        const qreal nameWidth = std::max<qreal>(0, groupLeft - gap - nameLeft);
+        const qreal prescriptionLeft =
+            prescriptionWidth > m_pt ? groupLeft - gap - prescriptionWidth : groupLeft;
+        const qreal nameWidth = std::max<qreal>(0, prescriptionLeft - gap - nameLeft);
 
         constexpr int CellFlags = Qt::AlignLeft | Qt::AlignVCenter;
-        for (const PlanSheet::Day& day : days) {
+        for (std::size_t dayIndex = 0; dayIndex < days.size(); ++dayIndex) {
+            const PlanSheet::Day& day = days[dayIndex];
             addText(QRectF(0, m_y, width(), dayHeight), day.title, dayFont, CellFlags);
             m_y += dayHeight + 2 * m_pt;
             addRule(dayRule);
@@ -219,6 +239,10 @@ public:
                 }
                 addText(QRectF(nameLeft, top, nameWidth, cellHeight), row.name, nameFont,
                         CellFlags | Qt::TextWordWrap);
+                if (!row.prescription.isEmpty()) {
+                    addText(QRectF(prescriptionLeft, top, prescriptionWidth, cellHeight),
+                            row.prescription, groupFont, CellFlags | Qt::TextWordWrap);
+                }
                 addText(QRectF(groupLeft, top, groupWidth, cellHeight), row.group, groupFont,
                         CellFlags | Qt::TextWordWrap);
                 m_y += rowHeight;
@@ -226,8 +250,37 @@ public:
                 if (index + 1 < day.rows.size())
                     rules.emplace_back(0, m_y - 0.15 * m_pt, width(), 0.3 * m_pt);
             }
-            m_y += DayGapPoints * m_pt;
+            m_y += 2 * m_pt;
+            if (!day.duration.isEmpty())
+                addText(QRectF(0, m_y, width(), durationHeight), day.duration, durationFont, CellFlags);
+            m_y += durationHeight;
+            if (dayIndex + 1 < days.size())
+                m_y += DayGapPoints * m_pt;
         }
+    }
+
+    // The foot's height for text: a rule and the text, wrapped to the page's width.
+    qreal footHeight(const QString& text) const
+    {
+        if (text.isEmpty())
+            return 0;
+        const QRectF needed = m_fitter.metrics(font(GroupPoints, false))
+                                  .boundingRect(QRectF(0, 0, width(), m_area.height()),
+                                                Qt::AlignLeft | Qt::TextWordWrap, text);
+        return std::ceil(needed.height()) + 4 * m_pt;
+    }
+
+    // The foot at the bottom of the page: a rule and the text.
+    void layOutFoot(const QString& text)
+    {
+        if (text.isEmpty())
+            return;
+        const qreal height = footHeight(text);
+        m_y = std::max(m_y, m_area.height() - height);
+        addRule(0.6 * m_pt);
+        m_y += 4 * m_pt - 0.6 * m_pt;
+        addText(QRectF(0, m_y, width(), m_area.height() - m_y), text, font(GroupPoints, false),
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     }
 
     std::vector<PlanPage::Text> texts;
@@ -293,8 +346,9 @@ PlanPage::PlanPage(const PlanSheet& sheet, QDate date, const QPaintDevice& devic
     : m_area(0, 0, device.width(), device.height())
 {
     PageLayout layout(device, m_area);
-    layout.layOutHeader(sheet.split, date);
-    layout.layOutDays(sheet.days, pictures);
+    layout.layOutHeader(sheet.split, sheet.goal, date);
+    layout.layOutDays(sheet.days, pictures, layout.footHeight(sheet.setsPerGroup));
+    layout.layOutFoot(sheet.setsPerGroup);
     m_texts = std::move(layout.texts);
     m_pictures = std::move(layout.pictures);
     m_rules = std::move(layout.rules);

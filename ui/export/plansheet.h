@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plan/prescription.h"
 #include "plan/trainingplan.h"
 
 #include <QString>
@@ -14,21 +15,26 @@ struct PlanSheet {
     struct Row {
         QString name;
         QString group;
+        QString prescription; // «4 × 6–10, отдых 2 мин»
         // The exercise's first picture; none when it has no pictures.
         std::optional<PictureId> picture;
     };
     struct Day {
         QString title;
+        QString duration; // «Примерно 55 мин»
         std::vector<Row> rows;
     };
 
     // The preset's name; empty when the plan does not record the preset it came from.
     QString split;
+    QString goal; // «Цель: масса»
     std::vector<Day> days;
+    QString setsPerGroup; // «Подходов за три тренировки: Бицепс 7 · Грудь 12 · Ноги 22»
 };
 
-// The sheet of the plan's three days. Every id must be a position in the plan's catalogue.
-PlanSheet planSheet(const TrainingPlan& plan);
+// The sheet of the plan's three days, trained as coaching says. Every id must be a position in
+// the plan's catalogue.
+PlanSheet planSheet(const TrainingPlan& plan, const Coaching& coaching);
 
 // The title of a printed plan and of the PDF.
 QString planTitle();

@@ -4,7 +4,9 @@
 #include "common/commands.h"
 #include "common/dialogkeys.h"
 #include "common/planfiles.h"
+#include "common/textconvert.h"
 #include "common/windowsize.h"
+#include "mainwindow/goalsetting.h"
 #include "plan/settings.h"
 #include "planview/planview.h"
 #include "ui_mainwindow.h"
@@ -21,6 +23,7 @@ MainWindow::MainWindow(const Environment& environment, QWidget* parent)
     : QDialog(parent),
       m_environment(environment),
       m_settingsFile(environment.settingsFolder / SettingsFileName),
+      m_goalFile(fromPath(environment.settingsFolder / GoalSettingsFileName)),
       m_plan(environment.makeRandom ? environment.makeRandom() : nullptr),
       m_ui(std::make_unique<Ui::MainWindow>())
 {
@@ -29,6 +32,7 @@ MainWindow::MainWindow(const Environment& environment, QWidget* parent)
     m_ui->setupUi(this);
     layout()->setMenuBar(findChild<QMenuBar*>(QStringLiteral("menuBar")));
     m_splitButtons = {m_ui->split0, m_ui->split1, m_ui->split2, m_ui->split3};
+    m_goalButtons = {m_ui->goalHypertrophy, m_ui->goalStrength, m_ui->goalEndurance};
     resizeToContent(this);
 
     applySettings();
@@ -83,12 +87,16 @@ void MainWindow::applySettings()
     const auto split = static_cast<std::size_t>(settings.splitType);
     m_splitButtons[split < 3 ? split : 3]->setChecked(true);
     m_ui->useMachines->setChecked(settings.useMachines);
+    m_goalButtons[static_cast<std::size_t>(readGoal(m_goalFile))]->setChecked(true);
 }
 
 void MainWindow::loadCatalogue()
 {
-    if (!LoadCatalogue(m_plan.catalogue, *m_environment.resources))
+    if (!LoadCatalogue(m_plan.catalogue, *m_environment.resources)) {
         m_environment.prompts->showMessage(this, QStringLiteral("Ошибка загрузки базы данных"));
+        return;
+    }
+    m_kinds = LoadExerciseKinds(*m_environment.resources, m_plan.catalogue.size());
 }
 
 SplitType MainWindow::selectedSplitType() const
@@ -98,6 +106,20 @@ SplitType MainWindow::selectedSplitType() const
             return static_cast<SplitType>(i);
     }
     return SplitType::Random;
+}
+
+TrainingGoal MainWindow::selectedGoal() const
+{
+    for (std::size_t i = 0; i < m_goalButtons.size(); ++i) {
+        if (m_goalButtons[i]->isChecked())
+            return static_cast<TrainingGoal>(i);
+    }
+    return TrainingGoal::Hypertrophy;
+}
+
+Coaching MainWindow::coaching() const
+{
+    return {m_kinds, selectedGoal()};
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
@@ -116,8 +138,10 @@ void MainWindow::done(int)
     const Settings settings{m_plan.useMachines, selectedSplitType()};
     // A file that cannot be created or replaced at all is passed over; an error while it is
     // written is shown, and the window stays open.
-    if (runCommand(*m_environment.prompts, this, [&] { WriteSettings(m_settingsFile, settings); }))
-        QDialog::done(0);
+    if (!runCommand(*m_environment.prompts, this, [&] { WriteSettings(m_settingsFile, settings); }))
+        return;
+    writeGoal(m_goalFile, selectedGoal());
+    QDialog::done(0);
 }
 
 void MainWindow::generatePlan()
@@ -138,7 +162,7 @@ void MainWindow::openPlanFile()
 
 void MainWindow::showPlanView()
 {
-    PlanView view(m_plan, m_environment, this);
+    PlanView view(m_plan, coaching(), m_environment, this);
     view.exec();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/environment.h"
+#include "catalogue/exercisekinds.h"
+#include "plan/prescription.h"
 #include "plan/trainingplan.h"
 
 #include <QDialog>
@@ -17,8 +19,9 @@ class MainWindow;
 
 namespace kelvado {
 
-// The main window: the split type and machine choice, the generate command and the «Опции»
-// menu. It owns the one TrainingPlan and its settings. A dialog, so that Enter confirms and
+// The main window: the split type, the training goal and the machine choice, the generate
+// command and the «Опции» menu. It owns the one TrainingPlan, the kinds of its exercises and the
+// settings. A dialog, so that Enter confirms and
 // Escape closes as in the window it replaces, and both end its modal run as every way of closing
 // does: by storing the settings first.
 class MainWindow : public QDialog {
@@ -35,6 +38,9 @@ public:
 
     // split0 → 0, split1 → 1, split2 → 2, anything else (split3 or none checked) → 3.
     SplitType selectedSplitType() const;
+    TrainingGoal selectedGoal() const;
+    // How the plan is trained with the goal chosen now.
+    Coaching coaching() const;
 
     // Every way of closing ends here: the settings are stored, then the window closes with
     // result 0. An error while writing them is shown and keeps the window open.
@@ -55,9 +61,12 @@ private:
 
     Environment m_environment;
     std::filesystem::path m_settingsFile;
+    QString m_goalFile;
     TrainingPlan m_plan;
+    ExerciseKinds m_kinds;
     std::unique_ptr<Ui::MainWindow> m_ui;
     std::array<QRadioButton*, 4> m_splitButtons{};
+    std::array<QRadioButton*, 3> m_goalButtons{};
 };
 
 } // namespace kelvado

@@ -5,17 +5,23 @@
 
 namespace kelvado {
 
-// The exercise names of one training day, one per row on a single line, rows shaded in turn.
-// It asks for room for a whole day of the widest name it is told of, so that a day is read at a
-// glance without scrolling.
+// The exercises of one training day, one per row on a single line, rows shaded in turn: the
+// name, and right-aligned on the same line a short detail (the sets and repetitions). It asks for
+// room for a whole day of the widest name and the widest detail it is told of, so that a day is
+// read at a glance without scrolling.
 class ExerciseList : public QListWidget {
     Q_OBJECT
 
 public:
+    // The role that holds a row's detail.
+    static constexpr int DetailRole = Qt::UserRole + 1;
+
     explicit ExerciseList(QWidget* parent = nullptr);
 
-    // The name the list must show unclipped, and how many rows it must show at once.
+    // The name and the detail the list must show unclipped, and how many rows it must show at
+    // once.
     void setWidestName(const QString& name);
+    void setWidestDetail(const QString& detail);
     void setVisibleRows(int rows);
 
     QSize sizeHint() const override;
@@ -25,6 +31,7 @@ private:
     QSize rowSize() const;
 
     QString m_widestName;
+    QString m_widestDetail;
     int m_visibleRows = 6;
 };
 

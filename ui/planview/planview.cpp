@@ -3,6 +3,7 @@
 #include "common/commands.h"
 #include "common/dialogkeys.h"
 #include "common/planfiles.h"
+#include "common/prescriptiontexts.h"
 #include "common/textconvert.h"
 #include "common/windowsize.h"
 #include "details/exercisedetails.h"
@@ -36,6 +37,15 @@ QString widestName(const Catalogue& catalogue, const QFontMetrics& metrics)
     return widest;
 }
 
+// The wider of the goal's two sets-and-repetitions texts.
+QString widestDetail(TrainingGoal goal, const QFontMetrics& metrics)
+{
+    const QString compound = setsAndRepsText(Prescribe(goal, ExerciseKind::Compound));
+    const QString isolation = setsAndRepsText(Prescribe(goal, ExerciseKind::Isolation));
+    return metrics.horizontalAdvance(compound) >= metrics.horizontalAdvance(isolation) ? compound
+                                                                                       : isolation;
+}
+
 // The first picture of an exercise on the printed page: its built-in drawing.
 QImage pagePicture(PictureId picture, QSize size)
 {
@@ -44,12 +54,19 @@ QImage pagePicture(PictureId picture, QSize size)
 
 } // namespace
 
-PlanView::PlanView(TrainingPlan& plan, const Environment& environment, QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::PlanView>()), m_plan(plan), m_environment(environment)
+PlanView::PlanView(TrainingPlan& plan, Coaching coaching, const Environment& environment,
+                   QWidget* parent)
+    : QDialog(parent),
+      m_ui(std::make_unique<Ui::PlanView>()),
+      m_plan(plan),
+      m_coaching(std::move(coaching)),
+      m_environment(environment)
 {
     m_ui->setupUi(this);
     const QString widest = widestName(m_plan.catalogue, m_ui->exerciseList->fontMetrics());
     m_ui->exerciseList->setWidestName(widest);
+    m_ui->exerciseList->setWidestDetail(
+        widestDetail(m_coaching.goal, m_ui->exerciseList->fontMetrics()));
     m_ui->exerciseList->setVisibleRows(static_cast<int>(ExercisesPerDay));
     // The label keeps the room of the widest name, so that selecting a row never resizes the
     // window.
@@ -127,8 +144,18 @@ void PlanView::fillExerciseList()
 {
     const QSignalBlocker blocker(m_ui->exerciseList);
     m_ui->exerciseList->clear();
-    for (ExerciseId id : m_plan.trainings.at(currentDay()))
-        m_ui->exerciseList->addItem(toQString(m_plan.catalogue.at(id).name));
+    const Training& day = m_plan.trainings.at(currentDay());
+    for (ExerciseId id : day) {
+        auto* item = new QListWidgetItem(toQString(m_plan.catalogue.at(id).name));
+        const Prescription prescription = m_coaching.For(id);
+        item->setData(ExerciseList::DetailRole, setsAndRepsText(prescription));
+        // The whole prescription, rest included, for the pointer and for screen readers.
+        const QString whole = prescriptionText(prescription);
+        item->setToolTip(whole);
+        item->setData(Qt::AccessibleDescriptionRole, whole);
+        m_ui->exerciseList->addItem(item);
+    }
+    m_ui->dayDuration->setText(durationText(EstimatedDuration(m_coaching.ForDay(day))));
 }
 
 void PlanView::updateCurrentExercise()
@@ -193,24 +220,26 @@ void PlanView::showExerciseDetails()
     const std::optional<std::size_t> position = selectedPosition();
     if (!position)
         return;
-    ExerciseDetails details(m_plan, m_plan.trainings.at(currentDay()).at(*position),
+    ExerciseDetails details(m_plan, m_plan.trainings.at(currentDay()).at(*position), m_coaching,
                             m_environment, this);
     details.exec();
 }
 
 void PlanView::copyPlan()
 {
-    copyToClipboard(m_plan);
+    copyToClipboard(m_plan, m_coaching);
 }
 
 void PlanView::printPlan()
 {
-    printWithDialog(m_plan, *m_environment.prompts, this, QDate::currentDate(), pagePicture);
+    printWithDialog(m_plan, m_coaching, *m_environment.prompts, this, QDate::currentDate(),
+                    pagePicture);
 }
 
 void PlanView::savePlanPdf()
 {
-    savePdfWithDialog(m_plan, *m_environment.prompts, this, QDate::currentDate(), pagePicture);
+    savePdfWithDialog(m_plan, m_coaching, *m_environment.prompts, this, QDate::currentDate(),
+                      pagePicture);
 }
 
 void PlanView::keyPressEvent(QKeyEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/environment.h"
+#include "plan/prescription.h"
 #include "plan/trainingplan.h"
 
 #include <QDialog>
@@ -14,15 +15,17 @@ class PlanView;
 
 namespace kelvado {
 
-// The plan view: one tab per training day, the day's exercise names, the selected exercise and
-// the save, replace and details commands, with copy, print and PDF in the list's context menu.
+// The plan view: one tab per training day, the day's exercises with their sets and repetitions
+// and the day's estimated time, the selected exercise and the save, replace and details
+// commands, with copy, print and PDF in the list's context menu.
 // It changes the plan only by replacing an exercise, and asks before it closes on replacements
 // that were not saved.
 class PlanView : public QDialog {
     Q_OBJECT
 
 public:
-    PlanView(TrainingPlan& plan, const Environment& environment, QWidget* parent = nullptr);
+    PlanView(TrainingPlan& plan, Coaching coaching, const Environment& environment,
+             QWidget* parent = nullptr);
     ~PlanView() override;
 
     // Every way of closing comes here; unsaved replacements are offered for saving first.
@@ -54,6 +57,7 @@ private:
 
     std::unique_ptr<Ui::PlanView> m_ui;
     TrainingPlan& m_plan;
+    Coaching m_coaching;
     Environment m_environment;
     bool m_unsavedReplacements = false;
 };

@@ -131,7 +131,7 @@ void CommandsTest::failedReplaceKeepsThePlanAndTheView()
     QVERIFY(plan.Generate(SplitType::BackTriceps_ChestBiceps_Legs));
     const auto before = plan.trainings;
 
-    PlanView view(plan, test.environment);
+    PlanView view(plan, test.coaching, test.environment);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     auto* list = view.findChild<QListWidget*>("exerciseList");

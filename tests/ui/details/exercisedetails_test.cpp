@@ -56,7 +56,7 @@ struct DetailsFixture {
 
     ExerciseDetails& Open(ExerciseId id)
     {
-        window = std::make_unique<ExerciseDetails>(plan, id, test.environment);
+        window = std::make_unique<ExerciseDetails>(plan, id, test.coaching, test.environment);
         window->show();
         return *window;
     }

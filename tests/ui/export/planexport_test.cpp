@@ -5,6 +5,7 @@
 #include "plan/fileerror.h"
 #include "plan/planfile.h"
 #include "common/commands.h"
+#include "common/prescriptiontexts.h"
 #include "export/planexport.h"
 #include "export/planpage.h"
 #include "export/plansheet.h"
@@ -71,10 +72,18 @@ struct ScriptedPlan {
              })
             plan.catalogue.append(exercise);
         plan.trainings = {{{0, 3, 5, 7, 4, 0}, {1, 6, 3, 5, 7, 4}, {2, 2, 7, 6, 5, 4}}};
+        // Presses, pulldowns and squats move several joints; the rest one.
+        std::vector<KindRow> kinds;
+        for (ExerciseId id = 0; id < plan.catalogue.size(); ++id) {
+            const bool compound = id <= 2 || id == 6;
+            kinds.push_back({id, compound ? ExerciseKind::Compound : ExerciseKind::Isolation, ""});
+        }
+        coaching = {ExerciseKinds(kinds, plan.catalogue.size()), TrainingGoal::Strength};
     }
 
     TestEnvironment test;
     TrainingPlan plan;
+    Coaching coaching;
 };
 
 // A plan over the built-in catalogue.
@@ -145,15 +154,21 @@ PlanSheet SheetWithNames(const std::vector<QString>& names)
 {
     PlanSheet sheet;
     sheet.split = splitTitle(SplitType::BackTriceps_ChestBiceps_Legs);
+    sheet.goal = QStringLiteral("Цель: выносливость");
+    sheet.setsPerGroup = QStringLiteral("Подходов за три тренировки: Бицепс 18 · Трицепс 18 · "
+                                        "Предплечье 18 · Дельты 18 · Грудь 18 · Широчайшие 18 · "
+                                        "Трапеции 18 · Ноги 18");
     const QStringList groups = {QStringLiteral("Предплечье"), QStringLiteral("Широчайшие"),
                                 QStringLiteral("Ноги")};
     for (std::size_t day = 0; day < DayCount; ++day) {
         PlanSheet::Day& sheetDay = sheet.days.emplace_back();
         sheetDay.title = dayTitle(day);
+        sheetDay.duration = QStringLiteral("Примерно 125 мин");
         for (std::size_t position = 0; position < ExercisesPerDay; ++position) {
             const QString& name = names[(day * ExercisesPerDay + position) % names.size()];
             const auto picture = static_cast<PictureId>(100 + day * ExercisesPerDay + position);
-            sheetDay.rows.push_back({name, groups[static_cast<qsizetype>(day)], picture});
+            sheetDay.rows.push_back({name, groups[static_cast<qsizetype>(day)],
+                                     QStringLiteral("3 × 10–15, отдых 1 мин 30 с"), picture});
         }
     }
     return sheet;
@@ -220,63 +235,69 @@ void PlanExportTest::initTestCase()
 void PlanExportTest::textAndHtmlOfAScriptedPlan()
 {
     ScriptedPlan f;
-    const QString text = QString::fromUtf8(R"(Трен. №1
-1. Жим лежа на горизонтальной скамье — Грудь
-2. Подъем штанги на бицепс — Бицепс
-3. Французский жим — Трицепс
-4. Сгибания запястий — Предплечье
-5. Шраги с гантелями — Трапеции
-6. Жим лежа на горизонтальной скамье — Грудь
+    const QString text = QString::fromUtf8(R"(Цель: сила
+
+Трен. №1
+1. Жим лежа на горизонтальной скамье — Грудь — 5 × 3–5, отдых 3 мин
+2. Подъем штанги на бицепс — Бицепс — 3 × 6–8, отдых 2 мин
+3. Французский жим — Трицепс — 3 × 6–8, отдых 2 мин
+4. Сгибания запястий — Предплечье — 3 × 6–8, отдых 2 мин
+5. Шраги с гантелями — Трапеции — 3 × 6–8, отдых 2 мин
+6. Жим лежа на горизонтальной скамье — Грудь — 5 × 3–5, отдых 3 мин
 
 Трен. №2
-1. Тяга верхнего блока <к груди> & "узким" хватом — Широчайшие
-2. Жим гантелей сидя — Дельты
-3. Подъем штанги на бицепс — Бицепс
-4. Французский жим — Трицепс
-5. Сгибания запястий — Предплечье
-6. Шраги с гантелями — Трапеции
+1. Тяга верхнего блока <к груди> & "узким" хватом — Широчайшие — 5 × 3–5, отдых 3 мин
+2. Жим гантелей сидя — Дельты — 5 × 3–5, отдых 3 мин
+3. Подъем штанги на бицепс — Бицепс — 3 × 6–8, отдых 2 мин
+4. Французский жим — Трицепс — 3 × 6–8, отдых 2 мин
+5. Сгибания запястий — Предплечье — 3 × 6–8, отдых 2 мин
+6. Шраги с гантелями — Трапеции — 3 × 6–8, отдых 2 мин
 
 Трен. №3
-1. Приседания со штангой — Ноги
-2. Приседания со штангой — Ноги
-3. Сгибания запястий — Предплечье
-4. Жим гантелей сидя — Дельты
-5. Французский жим — Трицепс
-6. Шраги с гантелями — Трапеции
+1. Приседания со штангой — Ноги — 5 × 3–5, отдых 3 мин
+2. Приседания со штангой — Ноги — 5 × 3–5, отдых 3 мин
+3. Сгибания запястий — Предплечье — 3 × 6–8, отдых 2 мин
+4. Жим гантелей сидя — Дельты — 5 × 3–5, отдых 3 мин
+5. Французский жим — Трицепс — 3 × 6–8, отдых 2 мин
+6. Шраги с гантелями — Трапеции — 3 × 6–8, отдых 2 мин
+
+Подходов за три тренировки: Бицепс 6 · Трицепс 9 · Предплечье 9 · Дельты 10 · Грудь 10 · Широчайшие 5 · Трапеции 9 · Ноги 10
 )");
-    QCOMPARE(planText(f.plan), text);
+    QCOMPARE(planText(f.plan, f.coaching), text);
 
     const QString html = QString::fromUtf8(R"(<html><head><meta charset="utf-8"></head><body>
+<p>Цель: сила</p>
 <h2>Трен. №1</h2>
 <ol>
-<li>Жим лежа на горизонтальной скамье — Грудь</li>
-<li>Подъем штанги на бицепс — Бицепс</li>
-<li>Французский жим — Трицепс</li>
-<li>Сгибания запястий — Предплечье</li>
-<li>Шраги с гантелями — Трапеции</li>
-<li>Жим лежа на горизонтальной скамье — Грудь</li>
+<li>Жим лежа на горизонтальной скамье — Грудь — 5 × 3–5, отдых 3 мин</li>
+<li>Подъем штанги на бицепс — Бицепс — 3 × 6–8, отдых 2 мин</li>
+<li>Французский жим — Трицепс — 3 × 6–8, отдых 2 мин</li>
+<li>Сгибания запястий — Предплечье — 3 × 6–8, отдых 2 мин</li>
+<li>Шраги с гантелями — Трапеции — 3 × 6–8, отдых 2 мин</li>
+<li>Жим лежа на горизонтальной скамье — Грудь — 5 × 3–5, отдых 3 мин</li>
 </ol>
 <h2>Трен. №2</h2>
 <ol>
-<li>Тяга верхнего блока &lt;к груди&gt; &amp; &quot;узким&quot; хватом — Широчайшие</li>
-<li>Жим гантелей сидя — Дельты</li>
-<li>Подъем штанги на бицепс — Бицепс</li>
-<li>Французский жим — Трицепс</li>
-<li>Сгибания запястий — Предплечье</li>
-<li>Шраги с гантелями — Трапеции</li>
+<li>Тяга верхнего блока &lt;к груди&gt; &amp; &quot;узким&quot; хватом — Широчайшие — 5 × 3–5, отдых 3 мин</li>
+<li>Жим гантелей сидя — Дельты — 5 × 3–5, отдых 3 мин</li>
+<li>Подъем штанги на бицепс — Бицепс — 3 × 6–8, отдых 2 мин</li>
+<li>Французский жим — Трицепс — 3 × 6–8, отдых 2 мин</li>
+<li>Сгибания запястий — Предплечье — 3 × 6–8, отдых 2 мин</li>
+<li>Шраги с гантелями — Трапеции — 3 × 6–8, отдых 2 мин</li>
 </ol>
 <h2>Трен. №3</h2>
 <ol>
-<li>Приседания со штангой — Ноги</li>
-<li>Приседания со штангой — Ноги</li>
-<li>Сгибания запястий — Предплечье</li>
-<li>Жим гантелей сидя — Дельты</li>
-<li>Французский жим — Трицепс</li>
-<li>Шраги с гантелями — Трапеции</li>
+<li>Приседания со штангой — Ноги — 5 × 3–5, отдых 3 мин</li>
+<li>Приседания со штангой — Ноги — 5 × 3–5, отдых 3 мин</li>
+<li>Сгибания запястий — Предплечье — 3 × 6–8, отдых 2 мин</li>
+<li>Жим гантелей сидя — Дельты — 5 × 3–5, отдых 3 мин</li>
+<li>Французский жим — Трицепс — 3 × 6–8, отдых 2 мин</li>
+<li>Шраги с гантелями — Трапеции — 3 × 6–8, отдых 2 мин</li>
 </ol>
+<p>Подходов за три тренировки: Бицепс 6 · Трицепс 9 · Предплечье 9 · Дельты 10 · Грудь 10 · Широчайшие 5 · Трапеции 9 · Ноги 10</p>
 </body></html>
 )");
-    QCOMPARE(planHtml(f.plan), html);
+    QCOMPARE(planHtml(f.plan, f.coaching), html);
 }
 
 void PlanExportTest::copyPutsTextAndHtmlOnTheClipboard()
@@ -284,13 +305,13 @@ void PlanExportTest::copyPutsTextAndHtmlOnTheClipboard()
     ScriptedPlan f;
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 
-    copyToClipboard(f.plan);
+    copyToClipboard(f.plan, f.coaching);
 
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data != nullptr);
-    QCOMPARE(data->text(), planText(f.plan));
+    QCOMPARE(data->text(), planText(f.plan, f.coaching));
     QVERIFY(data->hasHtml());
-    QCOMPARE(data->html(), planHtml(f.plan));
+    QCOMPARE(data->html(), planHtml(f.plan, f.coaching));
 }
 
 void PlanExportTest::pageNamesThePresetThatMadeThePlan_data()
@@ -327,13 +348,13 @@ void PlanExportTest::pageNamesThePresetThatMadeThePlan()
         LoadPlan(f.plan, file);
     }
 
-    QCOMPARE(planSheet(f.plan).split, expected);
+    QCOMPARE(planSheet(f.plan, f.test.coaching).split, expected);
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setPageLayout(planPageLayout());
-    const PlanPage page(planSheet(f.plan), QDate(2025, 3, 5), writer);
+    const PlanPage page(planSheet(f.plan, f.test.coaching), QDate(2025, 3, 5), writer);
     QStringList shown;
     for (const PlanPage::Text& text : page.texts())
         shown.append(text.text);
@@ -368,12 +389,13 @@ void PlanExportTest::pdfIsOnePageWithEveryName()
     }
     TestEnvironment& test = longestNames ? builtIn.test : scripted.test;
     const TrainingPlan& plan = longestNames ? builtIn.plan : scripted.plan;
+    const Coaching& coaching = longestNames ? builtIn.test.coaching : scripted.coaching;
     const QString folder = test.folder.filePath(QStringLiteral("export"));
     QVERIFY(QDir().mkpath(folder));
     const QString file = folder + QStringLiteral("/plan.pdf");
     test.prompts.answers.push_back(toPath(file));
 
-    QVERIFY(savePdfWithDialog(plan, test.prompts, nullptr, QDate(2025, 3, 5)));
+    QVERIFY(savePdfWithDialog(plan, coaching, test.prompts, nullptr, QDate(2025, 3, 5)));
 
     QCOMPARE(test.prompts.requests.size(), std::size_t{1});
     const FileDialogRequest& request = test.prompts.requests.front();
@@ -386,23 +408,38 @@ void PlanExportTest::pdfIsOnePageWithEveryName()
     QCOMPARE(Entries(folder), QStringList{QStringLiteral("plan.pdf")});
     QCOMPARE(PdfPages(file), 1);
     const QString text = PdfText(file);
-    // The header in reading order; the preset only when the plan knows it.
+    // The header in reading order, with the goal; the preset only when the plan knows it.
     const QString header = longestNames
-        ? QStringLiteral("Программа тренировок Грудь-руки/Спина-плечи/Ноги 5 марта 2025 г. Трен. №1")
-        : QStringLiteral("Программа тренировок 5 марта 2025 г. Трен. №1");
+        ? QStringLiteral("Программа тренировок Грудь-руки/Спина-плечи/Ноги 5 марта 2025 г. Цель: масса Трен. №1")
+        : QStringLiteral("Программа тренировок 5 марта 2025 г. Цель: сила Трен. №1");
     QVERIFY2(text.startsWith(header), qPrintable(text));
+    qsizetype at = 0;
     for (std::size_t day = 0; day < DayCount; ++day) {
-        QVERIFY2(text.contains(dayTitle(day)), qPrintable(dayTitle(day)));
+        at = text.indexOf(dayTitle(day), at);
+        QVERIFY2(at >= 0, qPrintable(dayTitle(day)));
         int number = 0;
         for (ExerciseId id : plan.trainings[day]) {
             const Exercise& exercise = plan.catalogue.at(id);
-            // Number, name and group in the order the page gives them.
-            const QString row = QStringLiteral("%1. %2 %3")
+            // Number, name, prescription and group in the order the page gives them.
+            const QString row = QStringLiteral("%1. %2 %3 %4")
                                     .arg(++number)
                                     .arg(toQString(exercise.name).simplified(),
+                                         prescriptionText(coaching.For(id)),
                                          toQString(GroupName(exercise.group)));
-            QVERIFY2(text.contains(row), qPrintable(row + QStringLiteral(" not in: ") + text));
+            at = text.indexOf(row, at);
+            QVERIFY2(at >= 0, qPrintable(row + QStringLiteral(" not in: ") + text));
         }
+        // The day's estimated time under its rows.
+        const QString duration = durationText(EstimatedDuration(coaching.ForDay(plan.trainings[day])));
+        at = text.indexOf(duration, at);
+        QVERIFY2(at >= 0, qPrintable(duration));
+    }
+    // At the foot, the sets per muscle group.
+    QVERIFY2(text.endsWith(setsPerGroupText(SetsPerGroup(plan, coaching))), qPrintable(text));
+    if (!longestNames) {
+        QVERIFY(text.endsWith(QStringLiteral("Подходов за три тренировки: Бицепс 6 · Трицепс 9 · "
+                                             "Предплечье 9 · Дельты 10 · Грудь 10 · Широчайшие 5 · "
+                                             "Трапеции 9 · Ноги 10")));
     }
 }
 
@@ -411,7 +448,7 @@ void PlanExportTest::cancelledPdfDialogWritesNothing()
     ScriptedPlan f;
     const QStringList before = Entries(f.test.folder.path());
 
-    QVERIFY(!savePdfWithDialog(f.plan, f.test.prompts, nullptr, QDate(2025, 3, 5)));
+    QVERIFY(!savePdfWithDialog(f.plan, f.coaching, f.test.prompts, nullptr, QDate(2025, 3, 5)));
 
     QCOMPARE(f.test.prompts.requests.size(), std::size_t{1});
     QCOMPARE(Entries(f.test.folder.path()), before);
@@ -448,7 +485,7 @@ void PlanExportTest::unwritablePdfTargetIsReportedAndLeavesNoFile()
         if (sizeLimit)
             limit.emplace(1024);
         ran = runCommand(f.test.prompts, nullptr,
-                         [&] { (void)savePdfWithDialog(f.plan, f.test.prompts, nullptr, QDate(2025, 3, 5)); });
+                         [&] { (void)savePdfWithDialog(f.plan, f.coaching, f.test.prompts, nullptr, QDate(2025, 3, 5)); });
     }
 
     QVERIFY(!ran);
@@ -475,7 +512,7 @@ void PlanExportTest::pageHoldsAnyNamesWithoutOverlap_data()
 
     BuiltInPlan builtIn;
     builtIn.UseLongestNames();
-    PlanSheet longest = planSheet(builtIn.plan);
+    PlanSheet longest = planSheet(builtIn.plan, builtIn.test.coaching);
     longest.split = splitTitle(SplitType::BackTriceps_ChestBiceps_Legs);
     QVERIFY(longest.days[0].rows[0].name.size() >= 68);
 
@@ -583,7 +620,7 @@ void PlanExportTest::picturesComeFromTheProvider()
         return picture <= 103 ? FramedPicture(QSize(size.height(), size.height())) : QImage();
     };
 
-    const PlanPage page(planSheet(f.plan), QDate(2025, 3, 5), writer, provider);
+    const PlanPage page(planSheet(f.plan, f.test.coaching), QDate(2025, 3, 5), writer, provider);
 
     // Each exercise's first picture, once; exercise 4 has none.
     std::sort(asked.begin(), asked.end());
@@ -599,7 +636,7 @@ void PlanExportTest::picturesComeFromTheProvider()
         QVERIFY(qAbs(picture.box.width() - picture.box.height()) < 0.01);
 
     // Without a provider the names take the picture column's room.
-    const PlanPage plain(planSheet(f.plan), QDate(2025, 3, 5), writer);
+    const PlanPage plain(planSheet(f.plan, f.test.coaching), QDate(2025, 3, 5), writer);
     QVERIFY(plain.pictures().empty());
     const auto nameBox = [](const PlanPage& which) {
         for (const PlanPage::Text& text : which.texts()) {
@@ -617,7 +654,7 @@ void PlanExportTest::printGoesThroughThePrintDialog()
     const QString file = f.test.folder.filePath(QStringLiteral("printed.pdf"));
     f.test.prompts.printAnswers.push_back(FakePrompts::PrintAnswer{file});
 
-    QVERIFY(printWithDialog(f.plan, f.test.prompts, nullptr, QDate(2025, 3, 5)));
+    QVERIFY(printWithDialog(f.plan, f.test.coaching, f.test.prompts, nullptr, QDate(2025, 3, 5)));
 
     QCOMPARE(f.test.prompts.printLayouts.size(), std::size_t{1});
     const QPageLayout& offered = f.test.prompts.printLayouts.front();
@@ -638,7 +675,7 @@ void PlanExportTest::printingCopiesPrintsOnePageEach()
     const QString file = f.test.folder.filePath(QStringLiteral("copies.pdf"));
     f.test.prompts.printAnswers.push_back(FakePrompts::PrintAnswer{file, 3});
 
-    QVERIFY(printWithDialog(f.plan, f.test.prompts, nullptr, QDate(2025, 3, 5)));
+    QVERIFY(printWithDialog(f.plan, f.test.coaching, f.test.prompts, nullptr, QDate(2025, 3, 5)));
 
     QCOMPARE(PdfPages(file), 3);
 }
@@ -651,13 +688,13 @@ void PlanExportTest::cancelledOrFailedPrintPrintsNothing()
     const QStringList before = Entries(folder.path());
 
     f.test.prompts.printAnswers.push_back(std::nullopt);
-    QVERIFY(!printWithDialog(f.plan, f.test.prompts, nullptr, QDate(2025, 3, 5)));
+    QVERIFY(!printWithDialog(f.plan, f.test.coaching, f.test.prompts, nullptr, QDate(2025, 3, 5)));
     QCOMPARE(f.test.prompts.printLayouts.size(), std::size_t{1});
     QVERIFY(f.test.prompts.errors.isEmpty());
 
     f.test.prompts.printAnswers.push_back(
         FakePrompts::PrintAnswer{folder.filePath(QStringLiteral("regular/printed.pdf"))});
-    QVERIFY(!printWithDialog(f.plan, f.test.prompts, nullptr, QDate(2025, 3, 5)));
+    QVERIFY(!printWithDialog(f.plan, f.test.coaching, f.test.prompts, nullptr, QDate(2025, 3, 5)));
     QCOMPARE(f.test.prompts.errors,
              QStringList{QStringLiteral("Не удалось напечатать программу.")});
     QCOMPARE(Entries(folder.path()), before);

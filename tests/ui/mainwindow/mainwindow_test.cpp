@@ -4,21 +4,26 @@
 #include "app/application.h"
 #include "mainwindow/mainwindow.h"
 #include "planview/planview.h"
+#include "common/prescriptiontexts.h"
 #include "common/textconvert.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
 #include "support/filesizelimit.h"
+#include "support/filledfifo.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstdlib>
 #include <set>
 
@@ -56,14 +61,20 @@ public:
     }
 };
 
-QString CheckedSplitButton(const MainWindow& window)
+// The checked radio buttons of a group box, by object name.
+QString CheckedButton(const MainWindow& window, const char* group)
 {
     QStringList checked;
-    for (QRadioButton* button : window.findChildren<QRadioButton*>()) {
+    for (QRadioButton* button : window.findChild<QGroupBox*>(group)->findChildren<QRadioButton*>()) {
         if (button->isChecked())
             checked.append(button->objectName());
     }
     return checked.join(QLatin1Char(','));
+}
+
+QString CheckedSplitButton(const MainWindow& window)
+{
+    return CheckedButton(window, "programType");
 }
 
 QAction* MenuAction(const MainWindow& window, const char* name)
@@ -104,6 +115,9 @@ private slots:
     void failedCatalogueLoadEndsWithoutSettings();
     void failedSettingsWriteKeepsTheWindowOpen();
     void catalogueTooSmallForAPlan();
+    void goalRememberedBesideTheSettings_data();
+    void goalRememberedBesideTheSettings();
+    void planViewShowsTheGoalChosenWhenItOpens();
 };
 
 void MainWindowTest::settingsShownAndWrittenBack_data()
@@ -440,6 +454,103 @@ void MainWindowTest::catalogueTooSmallForAPlan()
              QStringList{QStringLiteral("В базе недостаточно упражнений, чтобы составить программу.")});
     for (const Training& day : window.plan().trainings)
         QVERIFY(day.empty());
+}
+
+void MainWindowTest::goalRememberedBesideTheSettings_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // kelvado.ini; null for none, "folder" for a folder
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("no file") << QByteArray() << "goalHypertrophy" << "goalStrength" << "strength";
+    QTest::newRow("strength") << QByteArray("[General]\ngoal=strength\n") << "goalStrength"
+                              << "goalEndurance" << "endurance";
+    QTest::newRow("endurance") << QByteArray("[General]\ngoal=endurance\n") << "goalEndurance"
+                               << "goalHypertrophy" << "hypertrophy";
+    QTest::newRow("unknown value") << QByteArray("[General]\ngoal=power\n") << "goalHypertrophy"
+                                   << "goalEndurance" << "endurance";
+    QTest::newRow("no key") << QByteArray("[General]\nother=1\n") << "goalHypertrophy"
+                            << "goalStrength" << "strength";
+    QTest::newRow("not an INI file") << QByteArray("\x01\x03 garbage", 10) << "goalHypertrophy"
+                                     << "goalStrength" << "strength";
+    QTest::newRow("a folder in its place") << QByteArray("folder") << "goalHypertrophy"
+                                           << "goalStrength" << QString();
+    // Neither read nor written: opening it would wait for a writer or a reader.
+    QTest::newRow("a FIFO in its place") << QByteArray("fifo") << "goalHypertrophy"
+                                         << "goalStrength" << QString();
+}
+
+void MainWindowTest::goalRememberedBesideTheSettings()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, checked);
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    TestEnvironment test;
+    const QString iniFile = QFileInfo(test.settingsFile()).dir().filePath(QStringLiteral("kelvado.ini"));
+    std::optional<testsupport::FilledFifo> fifo;
+    if (stored == "folder")
+        QVERIFY(QDir().mkpath(iniFile));
+    else if (stored == "fifo")
+        fifo.emplace(toPath(iniFile), std::vector<unsigned char>{'g', 'o', 'a', 'l'});
+    else if (!stored.isNull())
+        WriteBytes(iniFile, stored);
+
+    {
+        MainWindow window(test.environment);
+        QCOMPARE(CheckedButton(window, "trainingGoal"), checked);
+        window.findChild<QRadioButton*>(chosen)->click();
+        QTimer::singleShot(0, &window, [&] { MenuAction(window, "actionExit")->trigger(); });
+        QCOMPARE(window.exec(), 0);
+    }
+
+    // The two bytes stay two bytes; the goal lives beside them.
+    QCOMPARE(ReadBytes(test.settingsFile()), QByteArray("\x01\x03", 2));
+    if (written.isEmpty()) {
+        QCOMPARE(QFileInfo(iniFile).isDir(), stored == "folder");
+        QCOMPARE(QFileInfo(iniFile).isFile(), false);
+        return;
+    }
+    QSettings ini(iniFile, QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("goal")).toString(), written);
+    MainWindow again(test.environment);
+    QCOMPARE(CheckedButton(again, "trainingGoal"), chosen);
+}
+
+// The goal is the one checked when the plan view opens; the plan itself does not change with it.
+void MainWindowTest::planViewShowsTheGoalChosenWhenItOpens()
+{
+    TestEnvironment test;
+    MainWindow window(test.environment);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const auto prescriptionsShown = [&](const char* goalButton) {
+        window.findChild<QRadioButton*>(goalButton)->click();
+        QStringList shown;
+        OnNextModal<PlanView>(&window, [&](PlanView* view) {
+            auto* list = view->findChild<QListWidget*>("exerciseList");
+            for (int row = 0; row < list->count(); ++row)
+                shown.append(list->item(row)->toolTip());
+            view->reject();
+        });
+        MenuAction(window, "actionGenerate")->trigger();
+        return shown;
+    };
+    const QStringList strength = prescriptionsShown("goalStrength");
+    QCOMPARE(strength.size(), 6);
+    for (int row = 0; row < 6; ++row) {
+        const ExerciseId id = window.plan().trainings[0][static_cast<std::size_t>(row)];
+        QCOMPARE(strength[row], prescriptionText(Prescribe(TrainingGoal::Strength,
+                                                           test.coaching.KindOf(id))));
+    }
+    const QStringList endurance = prescriptionsShown("goalEndurance");
+    for (int row = 0; row < 6; ++row) {
+        const ExerciseId id = window.plan().trainings[0][static_cast<std::size_t>(row)];
+        QCOMPARE(endurance[row], prescriptionText(Prescribe(TrainingGoal::Endurance,
+                                                            test.coaching.KindOf(id))));
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

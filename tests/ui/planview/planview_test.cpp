@@ -5,9 +5,12 @@
 #include "details/exercisedetails.h"
 #include "plan/planfile.h"
 #include "planview/planview.h"
+#include "common/prescriptiontexts.h"
 #include "common/textconvert.h"
+#include "planview/exerciselist.h"
 #include "common/userprompts.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -34,7 +37,7 @@ struct PlanViewFixture {
 
     PlanView& Open()
     {
-        view = std::make_unique<PlanView>(plan, test.environment);
+        view = std::make_unique<PlanView>(plan, test.coaching, test.environment);
         view->show();
         return *view;
     }
@@ -131,6 +134,7 @@ private slots:
     void planCommandsInTheContextMenu();
     void planCommandsByKeyAnywhere_data();
     void planCommandsByKeyAnywhere();
+    void rowsCarryTheirPrescription();
 };
 
 void PlanViewTest::opensOnDayOneWithoutSelection()
@@ -282,13 +286,21 @@ void PlanViewTest::detailsShowTheSelectedExercise()
     f.ClickRow(1);
 
     QString shownName;
+    QString shownPrescription;
     OnNextModal<ExerciseDetails>(f.view.get(), [&](ExerciseDetails* details) {
         shownName = details->findChild<QLabel*>("exerciseName")->text();
+        shownPrescription = details->findChild<QLabel*>("prescription")->text();
         details->reject();
     });
     QTest::mouseClick(f.button("exerciseDetails"), Qt::LeftButton);
 
     QCOMPARE(shownName, f.Name(2, 1));
+    // Under the group, how it is trained for the goal and what kind of exercise it is.
+    const ExerciseId id = f.plan.trainings[2][1];
+    const bool compound = f.test.coaching.KindOf(id) == ExerciseKind::Compound;
+    QCOMPARE(shownPrescription,
+             compound ? QStringLiteral("Подходы: 4 × 6–10, отдых 2 мин (базовое упражнение)")
+                      : QStringLiteral("Подходы: 3 × 10–15, отдых 1 мин 30 с (изолирующее упражнение)"));
     QCOMPARE(f.tabs()->currentIndex(), 2);
     QCOMPARE(f.SelectedRow(), 1);
     QCOMPARE(f.label(), f.Name(2, 1));
@@ -485,7 +497,7 @@ void PlanViewTest::planCommandsInTheContextMenu()
     // The items run their commands.
     QGuiApplication::clipboard()->clear();
     f.list()->actions().at(0)->trigger();
-    QCOMPARE(QGuiApplication::clipboard()->text(), planText(f.plan));
+    QCOMPARE(QGuiApplication::clipboard()->text(), planText(f.plan, f.test.coaching));
 }
 
 void PlanViewTest::planCommandsByKeyAnywhere_data()
@@ -512,7 +524,7 @@ void PlanViewTest::planCommandsByKeyAnywhere()
     // Ctrl+C: the whole plan as text, not the row that has the focus.
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), planText(f.plan));
+    QCOMPARE(QGuiApplication::clipboard()->text(), planText(f.plan, f.test.coaching));
 
     // Ctrl+P: the print dialog, then the page (printed to a file by the fake dialog).
     const QString printed = f.test.folder.filePath(QStringLiteral("printed.pdf"));
@@ -533,6 +545,47 @@ void PlanViewTest::planCommandsByKeyAnywhere()
     QCOMPARE(f.SelectedRow(), 1);
     QVERIFY(f.test.prompts.errors.isEmpty());
     QVERIFY(f.test.prompts.questions.isEmpty());
+}
+
+// Each row: the name, right-aligned the sets and repetitions, and the whole prescription for the
+// pointer and for screen readers; under the list, the day's estimated time.
+void PlanViewTest::rowsCarryTheirPrescription()
+{
+    PlanViewFixture f;
+    f.test.coaching.goal = TrainingGoal::Endurance;
+    f.Open();
+    QVERIFY(QTest::qWaitForWindowExposed(f.view.get()));
+    for (int day = 0; day < 3; ++day) {
+        f.ClickTab(day);
+        const Training& training = f.plan.trainings[static_cast<std::size_t>(day)];
+        for (int row = 0; row < f.list()->count(); ++row) {
+            const QListWidgetItem* item = f.list()->item(row);
+            const Prescription prescription = f.test.coaching.For(training[static_cast<std::size_t>(row)]);
+            const bool compound = prescription.sets == 3 && prescription.minReps == 12;
+            QCOMPARE(item->text(), f.Name(static_cast<std::size_t>(day), static_cast<std::size_t>(row)));
+            QCOMPARE(item->data(ExerciseList::DetailRole).toString(),
+                     compound ? QStringLiteral("3 × 12–15") : QStringLiteral("3 × 15–20"));
+            const QString whole = compound ? QStringLiteral("3 × 12–15, отдых 1 мин")
+                                           : QStringLiteral("3 × 15–20, отдых 45 с");
+            QCOMPARE(item->toolTip(), whole);
+            QCOMPARE(item->data(Qt::AccessibleDescriptionRole).toString(), whole);
+            // As a screen reader finds it. Without one the accessible rows are not renewed with
+            // the list's, so the first day's rows stand for all.
+            if (day == 0) {
+                QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(f.list())->child(row);
+                QVERIFY(cell != nullptr);
+                QCOMPARE(cell->role(), QAccessible::ListItem);
+                QCOMPARE(cell->text(QAccessible::Name), item->text());
+                QCOMPARE(cell->text(QAccessible::Description), whole);
+            }
+        }
+        const QString duration = durationText(EstimatedDuration(f.test.coaching.ForDay(training)));
+        QCOMPARE(f.view->findChild<QLabel*>("dayDuration")->text(), duration);
+        QVERIFY(duration.startsWith(QStringLiteral("Примерно ")));
+    }
+    // The label above the commands keeps the name alone.
+    f.ClickRow(2);
+    QCOMPARE(f.label(), f.Name(2, 2));
 }
 
 QTEST_MAIN(PlanViewTest)

@@ -1,5 +1,6 @@
 #include "testing/uitesting.h"
 
+#include "catalogue/catalogueloader.h"
 #include "common/textconvert.h"
 
 #include <QApplication>
@@ -69,6 +70,9 @@ TestEnvironment::TestEnvironment()
     environment.settingsFolder = toPath(folder.filePath(QStringLiteral("config/kelvado")));
     environment.photoFolders = {photoFolder()};
     environment.makeRandom = [] { return std::make_unique<TestRandom>(); };
+    Catalogue catalogue;
+    LoadCatalogue(catalogue, resources);
+    coaching.kinds = LoadExerciseKinds(resources, catalogue.size());
     // Tests move the photos on themselves rather than wait for a timer.
     environment.photoPeriod.reset();
 }

@@ -3,6 +3,7 @@
 #include "catalogue/resourcestore.h"
 #include "testing/fakeprompts.h"
 #include "app/environment.h"
+#include "plan/prescription.h"
 #include "plan/randomsource.h"
 
 #include <QApplication>
@@ -47,6 +48,8 @@ struct TestEnvironment {
     FakePrompts prompts;
     EmbeddedResources resources;
     Environment environment;
+    // The built-in catalogue's kinds, for mass.
+    Coaching coaching;
 };
 
 // The file's bytes, or a null array when it does not exist.

@@ -4,6 +4,7 @@
 #include "common/userprompts.h"
 #include "plan/randomsource.h"
 
+#include <QString>
 #include <QStringList>
 
 #include <chrono>
@@ -13,6 +14,8 @@
 #include <optional>
 
 namespace kelvado {
+
+class DiaryAccess;
 
 // What the windows take from outside the program's own logic. The application fills it with the
 // real things; tests put in temporary folders and fakes.
@@ -28,6 +31,11 @@ struct Environment {
     std::optional<std::chrono::milliseconds> photoPeriod = std::chrono::seconds(1);
     // The plan's random source; empty for the C library's rand.
     std::function<std::unique_ptr<RandomSource>()> makeRandom;
+    // The training diary of this run, opened at its first use.
+    DiaryAccess* diary = nullptr;
+    // How often the workout window counts the rest down by a second; with none it never does
+    // by itself, and a test counts.
+    std::optional<std::chrono::milliseconds> restTick = std::chrono::seconds(1);
 };
 
 } // namespace kelvado

@@ -6,7 +6,10 @@
 #include "common/planfiles.h"
 #include "common/textconvert.h"
 #include "common/windowsize.h"
+#include "diary/diaryaccess.h"
+#include "diary/diarycsv.h"
 #include "mainwindow/goalsetting.h"
+#include "plan/fileio.h"
 #include "plan/settings.h"
 #include "planview/planview.h"
 #include "ui_mainwindow.h"
@@ -66,6 +69,7 @@ void MainWindow::createMenuBar()
     const Command commands[] = {
         {"actionGenerate", QStringLiteral("&Сгенерировать программу"), &MainWindow::generatePlan},
         {"actionLoad", QStringLiteral("&Загрузить программу"), &MainWindow::openPlanFile},
+        {"actionExportDiary", QStringLiteral("&Экспорт дневника…"), &MainWindow::exportDiary},
         {"actionAbout", QStringLiteral("&Об Kelvado"), &MainWindow::showAbout},
     };
     for (const Command& command : commands) {
@@ -158,6 +162,31 @@ void MainWindow::openPlanFile()
 {
     if (openPlan(m_plan, *m_environment.prompts, this))
         showPlanView();
+}
+
+void MainWindow::exportDiary()
+{
+    DiaryAccess& access = *m_environment.diary;
+    Diary* diary = access.forReading(this);
+    if (access.unavailable())
+        return;
+    const std::vector<DiaryRow> rows = diary != nullptr ? diary->allSets() : std::vector<DiaryRow>{};
+    if (rows.empty()) {
+        m_environment.prompts->showMessage(this, QStringLiteral("В дневнике тренировок пока нет записей."));
+        return;
+    }
+    FileDialogRequest request;
+    request.kind = FileDialogKind::Save;
+    request.filterName = QStringLiteral("CSV");
+    request.filterPattern = QStringLiteral("*.csv");
+    request.defaultSuffix = QStringLiteral("csv");
+    request.confirmOverwrite = true;
+    const auto path = m_environment.prompts->chooseFile(this, request);
+    if (!path)
+        return;
+    const QByteArray csv = diaryCsv(rows, m_plan.catalogue);
+    const auto* data = reinterpret_cast<const unsigned char*>(csv.constData());
+    WriteFileAtomically(*path, {data, static_cast<std::size_t>(csv.size())}, WhenUnwritable::Throw);
 }
 
 void MainWindow::showPlanView()

@@ -55,6 +55,7 @@ private:
     void loadCatalogue();
     void generatePlan();
     void openPlanFile();
+    void exportDiary();
     void showAbout();
     void setUseMachines(bool allowed);
     void showPlanView();

@@ -11,6 +11,7 @@
 #include "export/planexport.h"
 #include "export/plansheet.h"
 #include "ui_planview.h"
+#include "workout/workoutwindow.h"
 
 #include <QAction>
 #include <QDate>
@@ -97,6 +98,8 @@ PlanView::PlanView(TrainingPlan& plan, Coaching coaching, const Environment& env
             asCommand(prompts, this, &PlanView::replaceExercise));
     connect(m_ui->exerciseDetails, &QPushButton::clicked, this,
             asCommand(prompts, this, &PlanView::showExerciseDetails));
+    connect(m_ui->startWorkout, &QPushButton::clicked, this,
+            asCommand(prompts, this, &PlanView::startWorkout));
     addTabSwitchingKeys(this, m_ui->trainingTabs);
     createPlanCommands();
     m_ui->exerciseList->setFocus();
@@ -119,6 +122,8 @@ void PlanView::createPlanCommands()
          &PlanView::printPlan},
         {"actionSavePlanPdf", QStringLiteral("Сохранить в PDF…"),
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &PlanView::savePlanPdf},
+        {"actionStartWorkout", QStringLiteral("Начать тренировку"), QKeySequence(Qt::CTRL | Qt::Key_T),
+         &PlanView::startWorkout},
     };
     // The list's context menu shows them; on the window, their keys work wherever the focus is.
     m_ui->exerciseList->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -240,6 +245,12 @@ void PlanView::savePlanPdf()
 {
     savePdfWithDialog(m_plan, m_coaching, *m_environment.prompts, this, QDate::currentDate(),
                       pagePicture);
+}
+
+void PlanView::startWorkout()
+{
+    WorkoutWindow workout(m_plan, currentDay(), m_coaching, m_environment, this);
+    workout.exec();
 }
 
 void PlanView::keyPressEvent(QKeyEvent* event)

@@ -49,6 +49,7 @@ private:
     void copyPlan();
     void printPlan();
     void savePlanPdf();
+    void startWorkout();
 
     // Saves through the file dialog; true when the plan was written.
     bool saveWithDialog();

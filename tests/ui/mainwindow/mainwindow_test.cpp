@@ -2,6 +2,7 @@
 
 #include "catalogue/resourcestore.h"
 #include "app/application.h"
+#include "diary/diarycsv.h"
 #include "mainwindow/mainwindow.h"
 #include "planview/planview.h"
 #include "common/prescriptiontexts.h"
@@ -118,6 +119,8 @@ private slots:
     void goalRememberedBesideTheSettings_data();
     void goalRememberedBesideTheSettings();
     void planViewShowsTheGoalChosenWhenItOpens();
+    void diaryExportWritesTheCsv();
+    void emptyDiaryExportsNothing();
 };
 
 void MainWindowTest::settingsShownAndWrittenBack_data()
@@ -304,6 +307,7 @@ void MainWindowTest::menuOpensFromTheKeyboard()
         commands.append(action->text().remove(QLatin1Char('&')));
     QCOMPARE(commands, (QStringList{QStringLiteral("Сгенерировать программу"),
                                     QStringLiteral("Загрузить программу"),
+                                    QStringLiteral("Экспорт дневника…"),
                                     QStringLiteral("Об Kelvado"), QStringLiteral("Выход")}));
 
     QTest::keyClick(window.findChild<QCheckBox*>("useMachines"), Qt::Key_F10);
@@ -551,6 +555,54 @@ void MainWindowTest::planViewShowsTheGoalChosenWhenItOpens()
         QCOMPARE(endurance[row], prescriptionText(Prescribe(TrainingGoal::Endurance,
                                                             test.coaching.KindOf(id))));
     }
+}
+
+void MainWindowTest::diaryExportWritesTheCsv()
+{
+    TestEnvironment test;
+    test.diaryStore.exists = true;
+    const QDateTime started(QDate(2026, 12, 12), QTime(18, 30));
+    test.diaryStore.AddWorkout(started, 46, {{60'000, 8}, {62'500, 6}});
+    const QString target = test.folder.filePath(QStringLiteral("export/diary.csv"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+    WriteBytes(target, "old");
+    test.prompts.answers.push_back(toPath(target));
+
+    MainWindow window(test.environment);
+    MenuAction(window, "actionExportDiary")->trigger();
+
+    QCOMPARE(test.prompts.requests.size(), std::size_t{1});
+    const FileDialogRequest& request = test.prompts.requests.front();
+    QCOMPARE(request.kind, FileDialogKind::Save);
+    QCOMPARE(request.filterPattern, QStringLiteral("*.csv"));
+    QCOMPARE(request.defaultSuffix, QStringLiteral("csv"));
+    QVERIFY(request.confirmOverwrite);
+    QCOMPARE(ReadBytes(target), diaryCsv(test.diaryStore.Open({}, false).diary->allSets(),
+                                         window.plan().catalogue));
+    QVERIFY(ReadBytes(target).contains("2026-12-12;1;Жим лежа на горизонтальной скамье;Грудь;2;62,5;6\r\n"));
+    QCOMPARE(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("diary.csv")});
+
+    // An error while writing is the same box as a plan file's, and the old file stays.
+    test.prompts.answers.push_back(toPath(target));
+    {
+        const testsupport::FileSizeLimit limit(16);
+        MenuAction(window, "actionExportDiary")->trigger();
+    }
+    QCOMPARE(test.prompts.errors.size(), 1);
+    QVERIFY(test.prompts.errors.front().contains(target));
+    QVERIFY(ReadBytes(target).contains("62,5"));
+}
+
+void MainWindowTest::emptyDiaryExportsNothing()
+{
+    TestEnvironment test;
+    MainWindow window(test.environment);
+    MenuAction(window, "actionExportDiary")->trigger();
+    QCOMPARE(test.prompts.messages, QStringList{QStringLiteral("В дневнике тренировок пока нет записей.")});
+    QVERIFY(test.prompts.requests.empty());
+    // Reading does not make a diary.
+    QVERIFY(!test.diaryStore.exists);
 }
 
 QTEST_MAIN(MainWindowTest)

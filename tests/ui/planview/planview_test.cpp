@@ -5,6 +5,7 @@
 #include "details/exercisedetails.h"
 #include "plan/planfile.h"
 #include "planview/planview.h"
+#include "workout/workoutwindow.h"
 #include "common/prescriptiontexts.h"
 #include "common/textconvert.h"
 #include "planview/exerciselist.h"
@@ -135,6 +136,8 @@ private slots:
     void planCommandsByKeyAnywhere_data();
     void planCommandsByKeyAnywhere();
     void rowsCarryTheirPrescription();
+    void startWorkoutOpensTheDayShown_data();
+    void startWorkoutOpensTheDayShown();
 };
 
 void PlanViewTest::opensOnDayOneWithoutSelection()
@@ -491,8 +494,8 @@ void PlanViewTest::planCommandsInTheContextMenu()
         keys.append(action->shortcut().toString(QKeySequence::PortableText));
     }
     QCOMPARE(items, (QStringList{QStringLiteral("Копировать программу"), QStringLiteral("Печать…"),
-                                 QStringLiteral("Сохранить в PDF…")}));
-    QCOMPARE(keys, (QStringList{"Ctrl+C", "Ctrl+P", "Ctrl+Shift+S"}));
+                                 QStringLiteral("Сохранить в PDF…"), QStringLiteral("Начать тренировку")}));
+    QCOMPARE(keys, (QStringList{"Ctrl+C", "Ctrl+P", "Ctrl+Shift+S", "Ctrl+T"}));
 
     // The items run their commands.
     QGuiApplication::clipboard()->clear();
@@ -586,6 +589,47 @@ void PlanViewTest::rowsCarryTheirPrescription()
     // The label above the commands keeps the name alone.
     f.ClickRow(2);
     QCOMPARE(f.label(), f.Name(2, 2));
+}
+
+void PlanViewTest::startWorkoutOpensTheDayShown_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("button") << "button";
+    QTest::newRow("Ctrl+T") << "keys";
+    QTest::newRow("context menu") << "menu";
+}
+
+void PlanViewTest::startWorkoutOpensTheDayShown()
+{
+    QFETCH(QString, way);
+    PlanViewFixture f;
+    f.Open();
+    QVERIFY(QTest::qWaitForWindowExposed(f.view.get()));
+    f.ClickTab(1);
+    f.ClickRow(4);
+
+    QString title;
+    QString first;
+    OnNextModal<WorkoutWindow>(f.view.get(), [&](WorkoutWindow* workout) {
+        title = workout->windowTitle();
+        first = workout->findChild<QLabel*>("exerciseName")->text();
+        workout->reject();
+    });
+    if (way == QLatin1String("button")) {
+        QTest::mouseClick(f.button("startWorkout"), Qt::LeftButton);
+    } else if (way == QLatin1String("keys")) {
+        QTest::keyClick(f.list(), Qt::Key_T, Qt::ControlModifier);
+    } else {
+        for (QAction* action : f.list()->actions()) {
+            if (action->objectName() == QLatin1String("actionStartWorkout"))
+                action->trigger();
+        }
+    }
+    QCOMPARE(title, QStringLiteral("Тренировка №2 — Kelvado"));
+    // The day's first exercise, whichever row is selected.
+    QCOMPARE(first, f.Name(1, 0));
+    QCOMPARE(f.tabs()->currentIndex(), 1);
+    QCOMPARE(f.SelectedRow(), 4);
 }
 
 QTEST_MAIN(PlanViewTest)

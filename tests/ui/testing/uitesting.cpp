@@ -70,6 +70,12 @@ TestEnvironment::TestEnvironment()
     environment.settingsFolder = toPath(folder.filePath(QStringLiteral("config/kelvado")));
     environment.photoFolders = {photoFolder()};
     environment.makeRandom = [] { return std::make_unique<TestRandom>(); };
+    environment.restTick.reset();
+    diaryStore.exists = false;
+    diary = std::make_unique<DiaryAccess>(
+        folder.filePath(QStringLiteral("data/diary.sqlite")),
+        [this](const QString& file, bool create) { return diaryStore.Open(file, create); }, prompts);
+    environment.diary = diary.get();
     Catalogue catalogue;
     LoadCatalogue(catalogue, resources);
     coaching.kinds = LoadExerciseKinds(resources, catalogue.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/resourcestore.h"
+#include "testing/fakediary.h"
 #include "testing/fakeprompts.h"
 #include "app/environment.h"
 #include "plan/prescription.h"
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <random>
 #include <type_traits>
 
@@ -37,7 +39,8 @@ private:
 };
 
 // A temporary folder with a settings folder and a photo folder, the fake prompts, the built-in
-// catalogue and plans drawn by a TestRandom. Photos move on only when a test says so.
+// catalogue, plans drawn by a TestRandom and a diary in memory, which starts empty and missing.
+// Photos move on and rests count down only when a test says so.
 struct TestEnvironment {
     TestEnvironment();
 
@@ -50,6 +53,8 @@ struct TestEnvironment {
     Environment environment;
     // The built-in catalogue's kinds, for mass.
     Coaching coaching;
+    FakeDiaryStore diaryStore;
+    std::unique_ptr<DiaryAccess> diary;
 };
 
 // The file's bytes, or a null array when it does not exist.

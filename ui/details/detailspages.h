@@ -1,10 +1,12 @@
 #pragma once
 
 #include "catalogue/exercise.h"
+#include "diary/diary.h"
 
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QImage;
 class QString;
@@ -13,6 +15,7 @@ namespace Ui {
 class DescriptionPage;
 class VariantsPage;
 class PhotoPage;
+class HistoryPage;
 }
 
 namespace kelvado {
@@ -60,6 +63,24 @@ public:
 
 private:
     std::unique_ptr<Ui::PhotoPage> m_ui;
+};
+
+// The workouts with the exercise, newest first, and a plot of its estimated one-repetition
+// maximum over time, made when the page is first shown.
+class HistoryPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HistoryPage(std::vector<ExerciseSession> sessions, QWidget* parent = nullptr);
+    ~HistoryPage() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::HistoryPage> m_ui;
+    std::vector<ExerciseSession> m_sessions;
+    bool m_plotted = false;
 };
 
 } // namespace kelvado

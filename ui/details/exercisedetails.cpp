@@ -7,6 +7,7 @@
 #include "common/windowsize.h"
 #include "details/detailspages.h"
 #include "details/photos.h"
+#include "diary/diaryaccess.h"
 #include "ui_exercisedetails.h"
 
 #include <QKeyEvent>
@@ -40,7 +41,7 @@ ExerciseDetails::ExerciseDetails(const TrainingPlan& plan, ExerciseId exerciseId
     if (!m_pictures.empty()) {
         m_photoPage = new PhotoPage;
         m_photoPage->setPosition(m_pictureIndex, static_cast<int>(m_pictures.size()));
-        addPage(m_photoPage, QStringLiteral("Фото"), next);
+        addPage(m_photoPage, QStringLiteral("Фото"), next++);
         readCurrentPhoto();
         if (m_environment.photoPeriod) {
             auto* timer = new QTimer(this);
@@ -49,6 +50,12 @@ ExerciseDetails::ExerciseDetails(const TrainingPlan& plan, ExerciseId exerciseId
                     asCommand(*m_environment.prompts, this, &ExerciseDetails::showNextPhoto));
             timer->start(*m_environment.photoPeriod);
         }
+    }
+    // The diary is read, never made, for the page.
+    if (Diary* diary = m_environment.diary != nullptr ? m_environment.diary->forReading(this) : nullptr) {
+        std::vector<ExerciseSession> sessions = diary->history(exerciseId);
+        if (!sessions.empty())
+            addPage(new HistoryPage(std::move(sessions)), QStringLiteral("История"), next++);
     }
 
     connect(m_ui->pageTabs, &QTabBar::currentChanged, this,

@@ -6,6 +6,11 @@
 #include "details/scrollingtext.h"
 
 #include <QAccessible>
+#include <QChartView>
+#include <QDateTimeAxis>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QValueAxis>
 #include <QImage>
 #include <QLabel>
 #include <QStandardPaths>
@@ -130,6 +135,8 @@ private slots:
     void missingPhotoIsReportedOnce_data();
     void missingPhotoIsReportedOnce();
     void reportsNeverStack();
+    void historyPageListsAndPlotsTheWorkouts();
+    void noHistoryNoPage();
 };
 
 void DetailsTest::pagesFollowTheExercise_data()
@@ -449,6 +456,68 @@ void DetailsTest::reportsNeverStack()
     QCOMPARE(f.test.prompts.messages,
              (QStringList{FailedLoad(f.PhotoFile(301)), FailedLoad(f.PhotoFile(302))}));
     QCOMPARE(f.test.prompts.deepestNesting, 1);
+}
+
+void DetailsTest::historyPageListsAndPlotsTheWorkouts()
+{
+    DetailsFixture f;
+    FakeDiaryStore& diary = f.test.diaryStore;
+    diary.exists = true;
+    const QDateTime first(QDate(2026, 11, 26), QTime(18, 0));
+    diary.AddWorkout(first, WithEverything, {{40'000, 12}, {40'000, 12}, {40'000, 11}});
+    diary.AddWorkout(first.addDays(7), WithEverything, {{40'000, 15}, {42'500, 10}});
+    diary.AddWorkout(first.addDays(10), OnePicture, {{100'000, 8}});
+    diary.AddWorkout(first.addDays(14), WithEverything, {{42'500, 10}, {42'500, 10}, {42'500, 9}});
+
+    ExerciseDetails& window = f.Open(WithEverything);
+    QCOMPARE(f.TabTitles(), (QStringList{"Описание", "Варианты", "Фото", "История"}));
+    auto* sessions = window.findChild<QListWidget*>("sessions");
+    QStringList listed;
+    for (int row = 0; row < sessions->count(); ++row)
+        listed.append(sessions->item(row)->text());
+    QCOMPARE(listed, (QStringList{QStringLiteral("10.12.2026: 42,5 кг × 10, 10, 9"),
+                                  QStringLiteral("03.12.2026: 40 кг × 15; 42,5 кг × 10"),
+                                  QStringLiteral("26.11.2026: 40 кг × 12, 12, 11")}));
+    // The plot is made when the page is first shown.
+    QVERIFY(window.findChild<QChartView*>("progressChart") == nullptr);
+    f.tabs()->setCurrentIndex(3);
+    auto* chart = window.findChild<QChartView*>("progressChart");
+    QVERIFY(chart != nullptr);
+
+    // Oldest first, each workout by its best set's estimated maximum: 40 × (1 + 12/30) = 56,
+    // then 40 × 1.5 = 60 against 42.5 × (1 + 10/30) = 56.67, then 56.67.
+    auto* line = qobject_cast<QLineSeries*>(chart->chart()->series().at(0));
+    QVERIFY(line != nullptr);
+    const QList<QPointF> points = line->points();
+    QCOMPARE(points.size(), 3);
+    QCOMPARE(points[0].x(), qreal(first.toMSecsSinceEpoch()));
+    QCOMPARE(points[2].x(), qreal(first.addDays(14).toMSecsSinceEpoch()));
+    QCOMPARE(points[0].y(), 56.0);
+    QCOMPARE(points[1].y(), 60.0);
+    QVERIFY(qAbs(points[2].y() - 42.5 * 4 / 3) < 1e-9);
+    const auto axes = chart->chart()->axes(Qt::Horizontal, line);
+    QVERIFY(!axes.isEmpty() && qobject_cast<QDateTimeAxis*>(axes.first()) != nullptr);
+    const auto weights = chart->chart()->axes(Qt::Vertical, line);
+    QVERIFY(!weights.isEmpty());
+    QCOMPARE(qobject_cast<QValueAxis*>(weights.first())->titleText(), QStringLiteral("кг"));
+}
+
+void DetailsTest::noHistoryNoPage()
+{
+    DetailsFixture f;
+    // No diary at all: none is made for reading.
+    f.Open(WithEverything);
+    QCOMPARE(f.TabTitles(), (QStringList{"Описание", "Варианты", "Фото"}));
+    QVERIFY(!f.test.diaryStore.exists);
+
+    // A diary whose sets are all of another exercise.
+    DetailsFixture other;
+    other.test.diaryStore.exists = true;
+    other.test.diaryStore.AddWorkout(QDateTime::currentDateTime(), OnePicture, {{20'000, 10}});
+    other.Open(WithoutVariants);
+    QCOMPARE(other.TabTitles(), (QStringList{"Описание", "Фото"}));
+    other.Open(OnePicture);
+    QCOMPARE(other.TabTitles(), (QStringList{"Описание", "Фото", "История"}));
 }
 
 QTEST_MAIN(DetailsTest)

@@ -5,12 +5,15 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
-#include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
+#include <thread>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -20,8 +23,9 @@ namespace kelvado {
 
 namespace {
 
-constexpr int ConnectRetryMs = 10;
+constexpr std::chrono::milliseconds RetryPause(10);
 constexpr int Backlog = 8;
+constexpr int LockAttempts = 3;
 constexpr char ActivateRequest = 'a';
 
 // False when the path does not fit a local socket address.
@@ -38,6 +42,22 @@ bool socketAddress(const QByteArray& path, sockaddr_un& address)
 int localSocket()
 {
     return ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+}
+
+// What a connection to the running instance has said so far.
+enum class Reading { Nothing, Activate, Other };
+
+// Other covers a connection that hung up or failed without a request: it is done with all the same.
+Reading readRequest(int fd)
+{
+    char request = 0;
+    ssize_t count = 0;
+    do {
+        count = ::recv(fd, &request, 1, 0);
+    } while (count < 0 && errno == EINTR);
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+        return Reading::Nothing;
+    return count == 1 && request == ActivateRequest ? Reading::Activate : Reading::Other;
 }
 
 // A folder, not a link when followLinks is false, that belongs to this user and that no one else
@@ -81,16 +101,14 @@ QString singleInstanceFolder()
                                 QDir::tempPath());
 }
 
-SingleInstance::SingleInstance(const QString& folder, std::chrono::milliseconds connectTimeout,
+SingleInstance::SingleInstance(const QString& folder, std::chrono::milliseconds timeout,
                                QObject* parent)
     : QObject(parent),
       m_skipped(folder.isEmpty() || QDir::isRelativePath(folder)),
-      m_connectTimeout(connectTimeout),
-      m_socketPath(QFile::encodeName(QDir(folder).filePath(QStringLiteral("kelvado.socket")))),
-      m_lock(QDir(folder).filePath(QStringLiteral("kelvado.lock")))
+      m_timeout(timeout),
+      m_lockPath(QFile::encodeName(QDir(folder).filePath(QStringLiteral("kelvado.lock")))),
+      m_socketPath(QFile::encodeName(QDir(folder).filePath(QStringLiteral("kelvado.socket"))))
 {
-    // Only a lock whose process is gone is stale, however long the holder has been running.
-    m_lock.setStaleLockTime(0);
 }
 
 SingleInstance::~SingleInstance()
@@ -106,22 +124,64 @@ SingleInstance::~SingleInstance()
         // Still holding the lock, so the socket file is ours to remove.
         ::unlink(m_socketPath.constData());
     }
+    if (m_lock >= 0) {
+        // Removed before the lock goes, so that no one takes a lock on it afterwards; a start
+        // that has it open already sees that it was removed (tryLock).
+        ::unlink(m_lockPath.constData());
+        ::close(m_lock);
+    }
 }
 
 bool SingleInstance::claim()
 {
-    if (m_skipped || m_lock.isLocked())
+    if (m_skipped || m_lock >= 0)
         return true;
-    if (m_lock.tryLock(0)) {
-        listen();
-        return true;
+    const QDeadlineTimer deadline(m_timeout);
+    for (;;) {
+        switch (tryLock()) {
+        case Lock::Taken:
+            listen();
+            return true;
+        case Lock::Unusable:
+            return true;
+        case Lock::Held:
+            break;
+        }
+        // The running instance may be unreachable (its socket could not be made); this start
+        // ends all the same.
+        if (askToComeForward() != Request::NotYet || deadline.hasExpired())
+            return false;
+        pauseBeforeRetry();
     }
-    if (m_lock.error() != QLockFile::LockFailedError)
-        return true;
-    // The running instance may be unreachable (its socket could not be made); this start ends
-    // all the same.
-    askToComeForward();
-    return false;
+}
+
+void SingleInstance::pauseBeforeRetry()
+{
+    std::this_thread::sleep_for(RetryPause);
+}
+
+SingleInstance::Lock SingleInstance::tryLock()
+{
+    for (int attempt = 0; attempt < LockAttempts; ++attempt) {
+        const int fd = ::open(m_lockPath.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
+                              S_IRUSR | S_IWUSR);
+        if (fd < 0)
+            return Lock::Unusable;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return error == EWOULDBLOCK ? Lock::Held : Lock::Unusable;
+        }
+        // An instance that was ending removed the file between our open and our lock: a lock on
+        // a removed file keeps no one out, so the file is opened anew.
+        struct stat status {};
+        if (::fstat(fd, &status) == 0 && status.st_nlink > 0) {
+            m_lock = fd;
+            return Lock::Taken;
+        }
+        ::close(fd);
+    }
+    return Lock::Held;
 }
 
 void SingleInstance::listen()
@@ -159,58 +219,61 @@ void SingleInstance::acceptRequests()
                 continue;
             return;
         }
+        // A start sends its request as it connects, so the request is usually here already.
+        if (const Reading reading = readRequest(fd); reading != Reading::Nothing) {
+            ::close(fd);
+            if (reading == Reading::Activate)
+                emit activationRequested();
+            continue;
+        }
         auto* client = new QSocketNotifier(fd, QSocketNotifier::Read, this);
         m_clients.append(client);
-        connect(client, &QSocketNotifier::activated, this, [this, client] { readRequest(client); });
+        connect(client, &QSocketNotifier::activated, this, [this, client] {
+            const Reading reading = readRequest(int(client->socket()));
+            if (reading == Reading::Nothing)
+                return;
+            closeClient(client);
+            if (reading == Reading::Activate)
+                emit activationRequested();
+        });
+        // A connection that keeps silent would otherwise hold its socket for as long as the
+        // program runs.
+        QTimer::singleShot(m_timeout, client, [this, client] { closeClient(client); });
     }
-}
-
-void SingleInstance::readRequest(QSocketNotifier* client)
-{
-    char request = 0;
-    const ssize_t count = ::read(int(client->socket()), &request, 1);
-    if (count < 0 && (errno == EAGAIN || errno == EINTR))
-        return;
-    closeClient(client);
-    if (count == 1 && request == ActivateRequest)
-        emit activationRequested();
 }
 
 void SingleInstance::closeClient(QSocketNotifier* client)
 {
-    m_clients.removeOne(client);
+    // Its request and its time may both be up before the notifier goes.
+    if (!m_clients.removeOne(client))
+        return;
     client->setEnabled(false);
     ::close(int(client->socket()));
-    // Called from the notifier's own signal.
+    // Called from the notifier's own signal or a timer it owns.
     client->deleteLater();
 }
 
-bool SingleInstance::askToComeForward() const
+SingleInstance::Request SingleInstance::askToComeForward() const
 {
     sockaddr_un address;
     if (!socketAddress(m_socketPath, address))
-        return false;
-    const QDeadlineTimer deadline(m_connectTimeout);
-    for (;;) {
-        const int fd = localSocket();
-        if (fd < 0)
-            return false;
-        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-            const bool sent = ::send(fd, &ActivateRequest, 1, MSG_NOSIGNAL) == 1;
-            ::close(fd);
-            return sent;
-        }
-        const int error = errno;
+        return Request::Unreachable;
+    const int fd = localSocket();
+    if (fd < 0)
+        return Request::Unreachable;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        const bool sent = ::send(fd, &ActivateRequest, 1, MSG_NOSIGNAL) == 1;
         ::close(fd);
-        // A full queue of waiting connections clears as the running instance accepts them. The
-        // running instance takes the lock before it listens: until then its socket is missing
-        // (ENOENT), or is the one a crashed instance left, where no one listens (ECONNREFUSED).
-        const bool transient =
-            error == EAGAIN || error == EINTR || error == ENOENT || error == ECONNREFUSED;
-        if (!transient || deadline.hasExpired())
-            return false;
-        QThread::msleep(ConnectRetryMs);
+        return sent ? Request::Sent : Request::Unreachable;
     }
+    const int error = errno;
+    ::close(fd);
+    // A full queue of waiting connections clears as the running instance accepts them. The
+    // running instance takes the lock before it listens: until then its socket is missing
+    // (ENOENT), or is the one a crashed instance left, where no one listens (ECONNREFUSED).
+    const bool transient =
+        error == EAGAIN || error == EINTR || error == ENOENT || error == ECONNREFUSED;
+    return transient ? Request::NotYet : Request::Unreachable;
 }
 
 } // namespace kelvado

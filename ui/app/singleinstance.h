@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -20,17 +19,20 @@ QString singleInstanceFolder(const QString& runtimeFolder, const QString& tempor
 // The same for the runtime folder that Qt finds and the system's temporary folder.
 QString singleInstanceFolder();
 
-// One running instance per user. The first instance holds a lock file in the given folder and
-// listens on a local socket beside it; a later start asks it through the socket to come to the
-// front. A lock left by a crashed instance is stale and taken over.
+// One running instance per user. The first instance holds a lock on a file in the given folder
+// and listens on a local socket beside it; a later start asks it through the socket to come to
+// the front. The lock is the kernel's (flock): it goes with the process that holds it, however
+// that process ends, so a crashed instance never blocks the next start.
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    // An empty or relative folder skips the check: every start runs and no file is made. A
-    // later start waits up to connectTimeout for the running instance to take its request.
+    // An empty or relative folder skips the check: every start runs and no file is made.
+    // timeout bounds both ends of a request: a later start keeps trying to reach the running
+    // instance this long, and the running instance closes a connection that has not said what it
+    // wants by then.
     explicit SingleInstance(const QString& folder,
-                            std::chrono::milliseconds connectTimeout = std::chrono::seconds(2),
+                            std::chrono::milliseconds timeout = std::chrono::seconds(2),
                             QObject* parent = nullptr);
     ~SingleInstance() override;
 
@@ -39,23 +41,34 @@ public:
 
     // True when this process may run; false when another instance runs, which has then been
     // asked to come to the front as far as it could be reached in time. A folder that cannot
-    // hold the lock lets the process run.
+    // hold the lock lets the process run. An instance that ends while this start waits for it
+    // leaves the lock to this one.
     bool claim();
 
 signals:
     void activationRequested();
 
+protected:
+    // Waits a little before the next attempt to take the lock or reach the running instance,
+    // which has taken the lock but may not listen yet.
+    virtual void pauseBeforeRetry();
+
 private:
+    enum class Lock { Taken, Held, Unusable };
+    enum class Request { Sent, NotYet, Unreachable };
+
+    Lock tryLock();
     void listen();
     void acceptRequests();
-    void readRequest(QSocketNotifier* client);
+    bool takeRequest(int fd);
     void closeClient(QSocketNotifier* client);
-    bool askToComeForward() const;
+    Request askToComeForward() const;
 
     bool m_skipped;
-    std::chrono::milliseconds m_connectTimeout;
+    std::chrono::milliseconds m_timeout;
+    QByteArray m_lockPath;
     QByteArray m_socketPath;
-    QLockFile m_lock;
+    int m_lock = -1;
     int m_listener = -1;
     QSocketNotifier* m_listenerNotifier = nullptr;
     QList<QSocketNotifier*> m_clients;

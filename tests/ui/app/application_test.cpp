@@ -227,7 +227,7 @@ void ApplicationTest::secondStartBringsTheFirstWindowForward()
     bool lockedWhileRunning = false;
     bool broughtForward = false;
     OnNextModal<MainWindow>(&context, [&](MainWindow* window) {
-        lockedWhileRunning = QFile::exists(lockFile);
+        lockedWhileRunning = IsLocked(lockFile);
         QVERIFY2(lockedWhileRunning, qPrintable(lockFile));
         window->showMinimized();
         QVERIFY(window->isMinimized());

@@ -7,23 +7,21 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
-#include <thread>
 
-#include <poll.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -31,12 +29,27 @@
 
 using namespace kelvado;
 using namespace kelvado::testing;
+using namespace std::chrono_literals;
 
 namespace {
+
+// Bounds a child process's run; reached only when something hangs.
+constexpr int ChildLimitMs = 60000;
+// Long enough that no test depends on a timer falling due: the test acts first.
+constexpr std::chrono::milliseconds Forever = std::chrono::hours(1);
+// How long a later start keeps trying where the test moves things on at its first pauses: never
+// reached when all is well, and a start that keeps trying regardless fails in this time instead
+// of running into the test's time limit.
+constexpr std::chrono::milliseconds Patience = std::chrono::seconds(30);
 
 QString SocketPath(const QString& folder)
 {
     return QDir(folder).filePath(QStringLiteral("kelvado.socket"));
+}
+
+QString LockPath(const QString& folder)
+{
+    return QDir(folder).filePath(QStringLiteral("kelvado.lock"));
 }
 
 sockaddr_un AddressOf(const QString& path)
@@ -48,101 +61,166 @@ sockaddr_un AddressOf(const QString& path)
     return address;
 }
 
-// The first instance, slow to start listening: it has taken the lock, and only a while after the
-// second start has begun knocking does it make its socket and take one request. A socket file left
-// by a crashed instance may lie there until then.
-class LateListener {
+// A file descriptor closed with the object.
+class Descriptor {
 public:
-    LateListener(const QString& folder, bool leftoverSocket)
-        : m_socketPath(SocketPath(folder)), m_lock(QDir(folder).filePath(QStringLiteral("kelvado.lock")))
-    {
-        m_lock.setStaleLockTime(0);
-        m_locked = m_lock.tryLock(0);
-        if (leftoverSocket) {
-            // Bound and closed without listening: connecting to it is refused.
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            const sockaddr_un address = AddressOf(m_socketPath);
-            m_leftover = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-            ::close(fd);
-        }
-    }
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
 
-    bool ready(bool leftoverSocket) const
-    {
-        return m_locked && (!leftoverSocket || m_leftover);
-    }
-
-    // Starts listening after delay, on a thread of its own while this thread makes the second
-    // start; takes one connection and keeps what it sent.
-    void ListenAfter(std::chrono::milliseconds delay)
-    {
-        m_thread = std::thread([this, delay] {
-            std::this_thread::sleep_for(delay);
-            const QByteArray path = QFile::encodeName(m_socketPath);
-            ::unlink(path.constData());
-            const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            const sockaddr_un address = AddressOf(m_socketPath);
-            if (::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
-                || ::listen(listener, 1) != 0) {
-                ::close(listener);
-                return;
-            }
-            pollfd waiting{listener, POLLIN, 0};
-            if (::poll(&waiting, 1, 10000) == 1) {
-                const int client = ::accept(listener, nullptr, nullptr);
-                char request = 0;
-                if (client >= 0 && ::read(client, &request, 1) == 1)
-                    m_request = request;
-                if (client >= 0)
-                    ::close(client);
-            }
-            ::close(listener);
-            ::unlink(path.constData());
-        });
-    }
-
-    // What the second start sent, once the listener is done; 0 for nothing.
-    char Request()
-    {
-        if (m_thread.joinable())
-            m_thread.join();
-        return m_request;
-    }
-
-    ~LateListener() { Request(); }
-
-private:
-    QString m_socketPath;
-    QLockFile m_lock;
-    bool m_locked = false;
-    bool m_leftover = false;
-    std::thread m_thread;
-    std::atomic<char> m_request{0};
-};
-
-// A connection that sends nothing and stays open while the object lives.
-class SilentClient {
-public:
-    explicit SilentClient(const QString& path) : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
-    {
-        const sockaddr_un address = AddressOf(path);
-        m_connected = m_fd >= 0 &&
-                      ::connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~SilentClient()
+    int get() const { return m_fd; }
+    void reset(int fd = -1)
     {
         if (m_fd >= 0)
             ::close(m_fd);
+        m_fd = fd;
     }
-    SilentClient(const SilentClient&) = delete;
-    SilentClient& operator=(const SilentClient&) = delete;
-
-    bool connected() const { return m_connected; }
 
 private:
     int m_fd;
+};
+
+// The first instance early in its start: it holds the lock but does not listen yet. A socket
+// file left by a crashed instance, where no one listens, may lie in the folder.
+class StartingInstance {
+public:
+    StartingInstance(const QString& folder, bool leftoverSocket)
+        : m_socketPath(SocketPath(folder)),
+          m_lock(::open(QFile::encodeName(LockPath(folder)).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600))
+    {
+        m_locked = m_lock.get() >= 0 && ::flock(m_lock.get(), LOCK_EX | LOCK_NB) == 0;
+        if (leftoverSocket) {
+            // Bound and closed without listening: connecting to it is refused.
+            Descriptor leftover(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+            const sockaddr_un address = AddressOf(m_socketPath);
+            m_ready = ::bind(leftover.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        } else {
+            m_ready = !QFile::exists(m_socketPath);
+        }
+    }
+
+    bool ready() const { return m_locked && m_ready; }
+
+    // Listens as the first instance would once it has come that far. Nothing is accepted yet: a
+    // start that connects now waits in the queue with its request.
+    bool Listen()
+    {
+        const QByteArray path = QFile::encodeName(m_socketPath);
+        ::unlink(path.constData());
+        m_listener.reset(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        const sockaddr_un address = AddressOf(m_socketPath);
+        return ::bind(m_listener.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+            && ::listen(m_listener.get(), 1) == 0;
+    }
+
+    // Ends as a crash would, without removing its files.
+    void End() { m_lock.reset(); }
+
+    // The request waiting in the queue, or 0 for none.
+    char Request() const
+    {
+        Descriptor client(::accept4(m_listener.get(), nullptr, nullptr, SOCK_CLOEXEC));
+        char request = 0;
+        if (client.get() < 0 || ::recv(client.get(), &request, 1, MSG_DONTWAIT) != 1)
+            return 0;
+        return request;
+    }
+
+private:
+    QString m_socketPath;
+    Descriptor m_lock;
+    Descriptor m_listener;
+    bool m_locked = false;
+    bool m_ready = false;
+};
+
+// A later start whose pauses between attempts are where the test moves the first instance on,
+// instead of letting time pass.
+class SteppedStart : public SingleInstance {
+public:
+    SteppedStart(const QString& folder, std::chrono::milliseconds timeout, std::function<void(int)> step)
+        : SingleInstance(folder, timeout), m_step(std::move(step))
+    {
+    }
+
+    int pauses() const { return m_pauses; }
+
+protected:
+    void pauseBeforeRetry() override { m_step(++m_pauses); }
+
+private:
+    std::function<void(int)> m_step;
+    int m_pauses = 0;
+};
+
+// A connection that sends only when told to, and stays open while the object lives.
+class QuietClient {
+public:
+    explicit QuietClient(const QString& path) : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        const sockaddr_un address = AddressOf(path);
+        m_connected = m_fd.get() >= 0
+            && ::connect(m_fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+
+    bool connected() const { return m_connected; }
+    void Send(char request) { ::send(m_fd.get(), &request, 1, MSG_NOSIGNAL | MSG_DONTWAIT); }
+
+    // Whether the running instance has closed its end.
+    bool closedByPeer() const
+    {
+        char byte = 0;
+        return ::recv(m_fd.get(), &byte, 1, MSG_DONTWAIT) == 0;
+    }
+
+private:
+    Descriptor m_fd;
     bool m_connected = false;
 };
+
+constexpr const char* StartOption = "--start";
+constexpr const char* CrashOption = "--crash";
+
+// One start of the program as far as the single instance goes, run in a child process. It waits
+// for a byte on its input before it claims, so that two of them released together meet there; its
+// time to reach the running one is far longer than any run, so how the two interleave decides
+// nothing. The one that may run waits, as long as it takes, to be asked to come forward.
+int RunOneStart(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    char go = 0;
+    if (std::fread(&go, 1, 1, stdin) != 1)
+        return 4;
+    SingleInstance instance(QString::fromLocal8Bit(argv[2]), Forever);
+    if (!instance.claim()) {
+        std::puts("second");
+        return 0;
+    }
+    std::puts("first");
+    std::fflush(stdout);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &application, [] {
+        std::puts("brought forward");
+        QCoreApplication::exit(0);
+    });
+    return application.exec();
+}
+
+// An instance that crashes once it has its lock and socket: nothing of its own removes them.
+int RunCrashingStart(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    SingleInstance instance(QString::fromLocal8Bit(argv[2]));
+    if (!instance.claim())
+        return 3;
+    ::raise(SIGKILL);
+    return 4;
+}
+
+QStringList EntriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
 
 } // namespace
 
@@ -154,11 +232,15 @@ private slots:
     void secondStartAsksTheFirstToComeForward();
     void onlyTheUserMayAsk();
     void silentConnectionDoesNotHoldUpRequests();
+    void connectionIsHeardUntilItsTimeIsUp_data();
+    void connectionIsHeardUntilItsTimeIsUp();
     void folderTooDeepForASocketStillAllowsOneInstance();
-    void lockOfACrashedInstanceDoesNotBlock();
+    void lockOfACrashedInstanceIsFree();
     void nextStartAfterTheFirstEndedRuns();
     void secondStartWaitsForTheFirstToListen_data();
     void secondStartWaitsForTheFirstToListen();
+    void secondStartGivesUpAtItsDeadline();
+    void secondStartRunsWhenTheFirstEndsMeanwhile();
     void twoStartsRacingLeaveOneInstance();
     void emptyOrRelativeFolderSkipsTheCheck_data();
     void emptyOrRelativeFolderSkipsTheCheck();
@@ -166,19 +248,24 @@ private slots:
     void folderForTheLock();
 };
 
+// A later start has sent its request by the time claim() returns, so delivering what is ready
+// is enough to see it arrive; nothing waits on a clock.
 void SingleInstanceTest::secondStartAsksTheFirstToComeForward()
 {
     QTemporaryDir folder;
     SingleInstance first(folder.path());
     QVERIFY(first.claim());
+    QVERIFY(IsLocked(LockPath(folder.path())));
     QSignalSpy activations(&first, &SingleInstance::activationRequested);
 
     SingleInstance second(folder.path());
     QVERIFY(!second.claim());
-    QVERIFY(activations.wait(2000));
+    QVERIFY(ProcessEventsUntilIdle());
+    QCOMPARE(activations.size(), 1);
     SingleInstance third(folder.path());
     QVERIFY(!third.claim());
-    QTRY_COMPARE_WITH_TIMEOUT(activations.size(), 2, 2000);
+    QVERIFY(ProcessEventsUntilIdle());
+    QCOMPARE(activations.size(), 2);
 }
 
 void SingleInstanceTest::onlyTheUserMayAsk()
@@ -188,25 +275,64 @@ void SingleInstanceTest::onlyTheUserMayAsk()
     QVERIFY(first.claim());
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-    QVERIFY(QFile::exists(SocketPath(folder.path())));
-    QCOMPARE(QFile::permissions(SocketPath(folder.path())) & others, QFile::Permissions());
+    for (const QString& path : {SocketPath(folder.path()), LockPath(folder.path())}) {
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        QCOMPARE(QFile::permissions(path) & others, QFile::Permissions());
+    }
 }
 
 void SingleInstanceTest::silentConnectionDoesNotHoldUpRequests()
 {
     QTemporaryDir folder;
-    SingleInstance first(folder.path());
+    SingleInstance first(folder.path(), Forever);
     QVERIFY(first.claim());
     QSignalSpy activations(&first, &SingleInstance::activationRequested);
-    SilentClient silent(SocketPath(folder.path()));
+    QuietClient silent(SocketPath(folder.path()));
     QVERIFY(silent.connected());
     // The first instance takes the silent connection before the next one arrives.
     QVERIFY(ProcessEventsUntilIdle());
 
     SingleInstance second(folder.path());
     QVERIFY(!second.claim());
-    QVERIFY(activations.wait(2000));
+    QVERIFY(ProcessEventsUntilIdle());
     QCOMPARE(activations.size(), 1);
+    QVERIFY(!silent.closedByPeer());
+}
+
+void SingleInstanceTest::connectionIsHeardUntilItsTimeIsUp_data()
+{
+    QTest::addColumn<bool>("timeIsUp");
+    QTest::newRow("request within its time") << false;
+    QTest::newRow("request after its time") << true;
+}
+
+// A connection that says nothing at first is kept for the instance's timeout and then closed, so
+// that silent connections do not pile up while the program runs. The time is either far longer
+// than the test or none at all, which closes the connection as soon as the instance finds it
+// silent: the outcome never hangs on a timer.
+void SingleInstanceTest::connectionIsHeardUntilItsTimeIsUp()
+{
+    QFETCH(bool, timeIsUp);
+    QTemporaryDir folder;
+    SingleInstance first(folder.path(), timeIsUp ? 0ms : Forever);
+    QVERIFY(first.claim());
+    QSignalSpy activations(&first, &SingleInstance::activationRequested);
+
+    QuietClient client(SocketPath(folder.path()));
+    QVERIFY(client.connected());
+    QVERIFY(ProcessEventsUntilIdle());
+    QCOMPARE(client.closedByPeer(), timeIsUp);
+    client.Send('a');
+    QVERIFY(ProcessEventsUntilIdle());
+    QCOMPARE(activations.size(), timeIsUp ? 0 : 1);
+    QVERIFY(client.closedByPeer());
+
+    // However short its time, a start that has sent its request by the time it is accepted is
+    // heard.
+    SingleInstance second(folder.path());
+    QVERIFY(!second.claim());
+    QVERIFY(ProcessEventsUntilIdle());
+    QCOMPARE(activations.size(), timeIsUp ? 1 : 2);
 }
 
 void SingleInstanceTest::folderTooDeepForASocketStillAllowsOneInstance()
@@ -219,35 +345,35 @@ void SingleInstanceTest::folderTooDeepForASocketStillAllowsOneInstance()
     SingleInstance first(folder);
     QVERIFY(first.claim());
     QSignalSpy activations(&first, &SingleInstance::activationRequested);
-    SingleInstance second(folder);
+    // Unreachable rather than late, so no deadline is waited out.
+    SingleInstance second(folder, Patience);
     QVERIFY(!second.claim());
     QVERIFY(ProcessEventsUntilIdle());
     QCOMPARE(activations.size(), 0);
 }
 
-void SingleInstanceTest::lockOfACrashedInstanceDoesNotBlock()
+// The crashed instance is a real process that ends by SIGKILL with its lock and socket held: its
+// files stay, and its lock is gone with it.
+void SingleInstanceTest::lockOfACrashedInstanceIsFree()
 {
     QTemporaryDir folder;
-    // A process that has ended stands for the crashed instance; its lock and socket file stay.
-    QProcess ended;
-    ended.start(QStringLiteral("true"));
-    QVERIFY(ended.waitForStarted());
-    const qint64 deadPid = ended.processId();
-    QVERIFY(ended.waitForFinished());
-    QFile lock(QDir(folder.path()).filePath(QStringLiteral("kelvado.lock")));
-    QVERIFY(lock.open(QIODevice::WriteOnly));
-    lock.write(QByteArray::number(deadPid) + "\nkelvado\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    lock.close();
-    QFile socket(SocketPath(folder.path()));
-    QVERIFY(socket.open(QIODevice::WriteOnly));
-    socket.close();
+    QProcess crashed;
+    crashed.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(CrashOption), folder.path()});
+    QVERIFY(crashed.waitForFinished(ChildLimitMs));
+    QCOMPARE(crashed.exitStatus(), QProcess::CrashExit);
+    QVERIFY(QFile::exists(LockPath(folder.path())));
+    QVERIFY(QFile::exists(SocketPath(folder.path())));
+    QVERIFY(!IsLocked(LockPath(folder.path())));
 
-    SingleInstance next(folder.path());
+    // Taken at the first attempt: a start that had to wait for it would pause.
+    SteppedStart next(folder.path(), Patience, [](int) { QFAIL("the crashed instance's lock was not free"); });
     QVERIFY(next.claim());
+    QCOMPARE(next.pauses(), 0);
     QSignalSpy activations(&next, &SingleInstance::activationRequested);
     SingleInstance another(folder.path());
     QVERIFY(!another.claim());
-    QVERIFY(activations.wait(2000));
+    QVERIFY(ProcessEventsUntilIdle());
+    QCOMPARE(activations.size(), 1);
 }
 
 void SingleInstanceTest::nextStartAfterTheFirstEndedRuns()
@@ -257,79 +383,105 @@ void SingleInstanceTest::nextStartAfterTheFirstEndedRuns()
         SingleInstance first(folder.path());
         QVERIFY(first.claim());
     }
-    QVERIFY(!QFile::exists(SocketPath(folder.path())));
+    QCOMPARE(EntriesOf(folder.path()), QStringList());
     SingleInstance next(folder.path());
     QVERIFY(next.claim());
     QSignalSpy activations(&next, &SingleInstance::activationRequested);
     SingleInstance another(folder.path());
     QVERIFY(!another.claim());
-    QVERIFY(activations.wait(2000));
+    QVERIFY(ProcessEventsUntilIdle());
+    QCOMPARE(activations.size(), 1);
 }
 
 void SingleInstanceTest::secondStartWaitsForTheFirstToListen_data()
 {
     QTest::addColumn<bool>("leftoverSocket");
-    QTest::newRow("no socket yet") << false;
-    QTest::newRow("socket of a crashed instance still there") << true;
+    QTest::addColumn<int>("listenAtPause");
+    QTest::newRow("no socket yet") << false << 1;
+    QTest::newRow("no socket yet, several attempts") << false << 3;
+    QTest::newRow("socket of a crashed instance still there") << true << 1;
+    QTest::newRow("socket of a crashed instance, several attempts") << true << 3;
 }
 
+// The first instance takes the lock before it listens. A start in between finds the lock held
+// and no one listening, and keeps trying: the first instance comes up in one of its pauses.
 void SingleInstanceTest::secondStartWaitsForTheFirstToListen()
 {
     QFETCH(bool, leftoverSocket);
+    QFETCH(int, listenAtPause);
     QTemporaryDir folder;
-    LateListener first(folder.path(), leftoverSocket);
-    QVERIFY(first.ready(leftoverSocket));
+    StartingInstance first(folder.path(), leftoverSocket);
+    QVERIFY(first.ready());
 
-    // The listener comes up while the second start is already knocking, well within its deadline.
-    first.ListenAfter(std::chrono::milliseconds(300));
-    SingleInstance second(folder.path());
+    bool listening = false;
+    SteppedStart second(folder.path(), Patience, [&](int pause) {
+        if (pause == listenAtPause)
+            listening = first.Listen();
+    });
     QVERIFY(!second.claim());
+    QVERIFY(listening);
+    QCOMPARE(second.pauses(), listenAtPause);
     QCOMPARE(first.Request(), 'a');
 }
 
-namespace {
-
-constexpr const char* StartOption = "--start";
-
-// One start of the program as far as the single instance goes, run in a child process: the one
-// that may run waits for a request to come forward and reports it.
-int RunOneStart(int argc, char* argv[])
+// A running instance that never listens holds up a later start only until its deadline.
+void SingleInstanceTest::secondStartGivesUpAtItsDeadline()
 {
-    QCoreApplication application(argc, argv);
-    SingleInstance instance(QString::fromLocal8Bit(argv[2]));
-    if (!instance.claim()) {
-        std::puts("second");
-        return 0;
-    }
-    std::puts("first");
-    std::fflush(stdout);
-    QObject::connect(&instance, &SingleInstance::activationRequested, &application, [] {
-        std::puts("brought forward");
-        QCoreApplication::exit(0);
-    });
-    QTimer::singleShot(20000, &application, [] { QCoreApplication::exit(3); });
-    return application.exec();
+    QTemporaryDir folder;
+    StartingInstance first(folder.path(), false);
+    QVERIFY(first.ready());
+    SteppedStart second(folder.path(), 0ms, [](int) {});
+    QVERIFY(!second.claim());
+    QCOMPARE(second.pauses(), 0);
+    QVERIFY(!QFile::exists(SocketPath(folder.path())));
 }
 
-} // namespace
+// The first instance ends, or crashes, before it listens: the start that was waiting for it
+// runs in its place.
+void SingleInstanceTest::secondStartRunsWhenTheFirstEndsMeanwhile()
+{
+    QTemporaryDir folder;
+    StartingInstance first(folder.path(), true);
+    QVERIFY(first.ready());
+    SteppedStart second(folder.path(), Patience, [&](int) { first.End(); });
+    QVERIFY(second.claim());
+    QCOMPARE(second.pauses(), 1);
+    QVERIFY(IsLocked(LockPath(folder.path())));
 
+    QSignalSpy activations(&second, &SingleInstance::activationRequested);
+    SingleInstance third(folder.path());
+    QVERIFY(!third.claim());
+    QVERIFY(ProcessEventsUntilIdle());
+    QCOMPARE(activations.size(), 1);
+}
+
+// Two real processes, released together: exactly one runs and the other brings it forward,
+// whichever of them takes the lock and however their steps interleave.
 void SingleInstanceTest::twoStartsRacingLeaveOneInstance()
 {
     for (int round = 0; round < 5; ++round) {
         QTemporaryDir folder;
         QProcess starts[2];
+        for (QProcess& start : starts) {
+            start.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(StartOption), folder.path()});
+            QVERIFY(start.waitForStarted(ChildLimitMs));
+        }
         for (QProcess& start : starts)
-            start.start(QCoreApplication::applicationFilePath(),
-                        {QString::fromLatin1(StartOption), folder.path()});
+            start.write("g");
+        // Written only from an event loop or a wait, and waiting for one start must not hold up
+        // the other's byte.
+        for (QProcess& start : starts)
+            QVERIFY(start.waitForBytesWritten(ChildLimitMs));
         QStringList outputs;
         for (QProcess& start : starts) {
-            QVERIFY(start.waitForFinished(30000));
+            QVERIFY(start.waitForFinished(ChildLimitMs));
             QCOMPARE(start.exitStatus(), QProcess::NormalExit);
             QCOMPARE(start.exitCode(), 0);
             outputs.append(QString::fromLatin1(start.readAllStandardOutput()).simplified());
         }
         outputs.sort();
         QCOMPARE(outputs, (QStringList{QStringLiteral("first brought forward"), QStringLiteral("second")}));
+        QCOMPARE(EntriesOf(folder.path()), QStringList());
     }
 }
 
@@ -490,6 +642,8 @@ int main(int argc, char* argv[])
 {
     if (argc == 3 && std::strcmp(argv[1], StartOption) == 0)
         return RunOneStart(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], CrashOption) == 0)
+        return RunCrashingStart(argc, argv);
     QApplication application(argc, argv);
     SingleInstanceTest test;
     return QTest::qExec(&test, argc, argv);

@@ -12,9 +12,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
 #include <exception>
 #include <new>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace kelvado::testing {
 
@@ -110,6 +115,16 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes);
+}
+
+bool IsLocked(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return locked;
 }
 
 void RunOnNextModal(QObject* context, const QMetaObject& type, std::function<void(QDialog*)> action)

@@ -61,6 +61,10 @@ struct TestEnvironment {
 QByteArray ReadBytes(const QString& path);
 void WriteBytes(const QString& path, const QByteArray& bytes);
 
+// Whether someone holds the kernel's lock on the file (flock), as a running instance does on its
+// lock file; false when the file is missing. Any open of the file counts, this process's own too.
+bool IsLocked(const QString& path);
+
 void RunOnNextModal(QObject* context, const QMetaObject& type, std::function<void(QDialog*)> action);
 
 // Runs action on the next window of type Window that runs modally, once it is up. Polls from a

@@ -3,13 +3,15 @@
 
 rows.tsv holds each exercise's shown name, group column, machine mark, photo count and whether it
 has variants; texts/*.json hold its effect, description and variants. The workbook is an XML
-Spreadsheet 2003 file in UTF-8 without byte-order mark, with CR LF line ends.
+Spreadsheet 2003 file in UTF-8 without byte-order mark, with CR LF line ends. Either way each
+text is checked first: its length, and the catalogue's writing conventions (CONVENTIONS below).
 
     make_workbook.py            write the workbook
     make_workbook.py --check    exit 1 unless the committed workbook is what this script writes
 """
 import json
 import pathlib
+import re
 import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -24,6 +26,16 @@ ROW_START = '<Row ss:AutoFitHeight="0" ss:Height="12.1875">'
 MACHINE, PICTURE1, PICTURE2, EFFECT, DESCRIPTION, VARIANTS = 10, 11, 12, 13, 14, 15
 MAX_UNITS = 999
 RANGES = {"effect": (60, 450), "description": (300, 800), "variants": (100, 700)}
+# The catalogue's writing conventions, so that an edit does not slide back from them.
+CONVENTIONS = [
+    (re.compile("[ёЁ]"), "the letter ё; the catalogue writes е"),
+    (re.compile(r"(?<!\d)–|–(?!\d)"), "an en dash outside a number range; use a spaced em dash"),
+    (re.compile(r"\d-\d"), "a hyphen between digits; a number range takes an en dash"),
+    (re.compile(r"\s-\s"), "a spaced hyphen used as a dash; use a spaced em dash"),
+    (re.compile(r"\bez-"), "a lower-case ez-; texts write EZ-"),
+    (re.compile(r"\bкор(?:а|е|у|ом)?\b", re.IGNORECASE), "the word «кор»; write «мышцы корпуса»"),
+    (re.compile("В (?:этой )?групп"), "«В группе»; the text speaks of the exercise itself"),
+]
 
 
 def utf16_units(text):
@@ -70,6 +82,9 @@ def check_text(ident, field, text):
         problems.append("holds one of < > & or a line break or tab")
     if text != text.strip():
         problems.append("leading or trailing blank")
+    problems += [message for pattern, message in CONVENTIONS if pattern.search(text)]
+    if field == "effect" and not text.endswith("."):
+        problems.append("the effect does not end in a full stop")
     if problems:
         sys.exit(f"exercise {ident}, {field}: " + "; ".join(problems))
 

@@ -2,6 +2,7 @@
 #include "catalogue/resourcestore.h"
 #include "details/illustrations.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -23,6 +24,19 @@ int InkPerMille(const QImage& image)
     return int(ink * 1000 / (qint64(image.width()) * image.height()));
 }
 
+// Whether the outermost row and column of pixels on every side are white (or nearly so).
+bool BorderIsWhite(const QImage& image)
+{
+    const auto white = [&image](int x, int y) { return qGray(image.pixel(x, y)) >= 240; };
+    for (int x = 0; x < image.width(); ++x)
+        if (!white(x, 0) || !white(x, image.height() - 1))
+            return false;
+    for (int y = 0; y < image.height(); ++y)
+        if (!white(0, y) || !white(image.width() - 1, y))
+            return false;
+    return true;
+}
+
 } // namespace
 
 class IllustrationsTest : public QObject {
@@ -33,6 +47,7 @@ private slots:
     void everyPictureHasADrawing();
     void picturesOutsideTheCatalogueHaveNone();
     void pairsShareOneCanvas();
+    void teamDrawingsKeepAMargin();
 };
 
 void IllustrationsTest::everyPictureHasADrawing_data()
@@ -91,6 +106,27 @@ void IllustrationsTest::pairsShareOneCanvas()
         QCOMPARE(drawings.render(pictures[1], room).size(), start.size());
     }
     QCOMPARE(pairs, 65);
+}
+
+// The drawings the team made or changed (files named e…) keep a margin from their canvas edge:
+// plates and machines cut off by the edge were faults of some source drawings.
+void IllustrationsTest::teamDrawingsKeepAMargin()
+{
+    QFile table(QStringLiteral(":/illustrations/pictures.tsv"));
+    QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+    table.readLine(); // the header
+    Illustrations& drawings = Illustrations::BuiltIn();
+    int checked = 0;
+    while (!table.atEnd()) {
+        const QList<QByteArray> fields = table.readLine().trimmed().split('\t');
+        if (fields.size() < 2 || !fields[1].startsWith('e'))
+            continue;
+        const QImage image = drawings.Render(PictureId(fields[0].toInt() + 99), QSize(600, 600));
+        QVERIFY2(!image.isNull(), fields[1].constData());
+        QVERIFY2(BorderIsWhite(image), fields[1].constData());
+        ++checked;
+    }
+    QVERIFY(checked > 0);
 }
 
 QTEST_MAIN(IllustrationsTest)

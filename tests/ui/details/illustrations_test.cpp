@@ -115,13 +115,13 @@ void IllustrationsTest::teamDrawingsKeepAMargin()
     QFile table(QStringLiteral(":/illustrations/pictures.tsv"));
     QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
     table.readLine(); // the header
-    Illustrations& drawings = Illustrations::BuiltIn();
+    Illustrations& drawings = Illustrations::builtIn();
     int checked = 0;
     while (!table.atEnd()) {
         const QList<QByteArray> fields = table.readLine().trimmed().split('\t');
         if (fields.size() < 2 || !fields[1].startsWith('e'))
             continue;
-        const QImage image = drawings.Render(PictureId(fields[0].toInt() + 99), QSize(600, 600));
+        const QImage image = drawings.render(PictureId(fields[0].toInt() + 99), QSize(600, 600));
         QVERIFY2(!image.isNull(), fields[1].constData());
         QVERIFY2(BorderIsWhite(image), fields[1].constData());
         ++checked;

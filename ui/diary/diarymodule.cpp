@@ -48,7 +48,12 @@ QStringList diaryModuleCandidates()
                                             KELVADO_DIARY_MODULE_FILE))};
 }
 
-DiaryOpening openDiary(const QString& file, bool create, const DiaryOptions& options)
+DiaryOpening openDiary(const QString& file, bool create)
+{
+    return openDiaryWith(file, create, {});
+}
+
+DiaryOpening openDiaryWith(const QString& file, bool create, const DiaryOptions& options)
 {
     // Loaded once and kept: the diaries it makes run its code.
     static const LoadedModule module = loadDiaryModule();

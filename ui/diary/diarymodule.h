@@ -15,7 +15,9 @@ QString diaryFile();
 // call, so that neither is loaded before the diary is used, and stays loaded, as the diaries it
 // makes run in it. Without the module, or with one of another version or build, the diary is
 // Unavailable.
-DiaryOpening openDiary(const QString& file, bool create, const DiaryOptions& options = {});
+DiaryOpening openDiary(const QString& file, bool create);
+// As openDiary, with another wait for a locked diary or another day to name a damaged one.
+DiaryOpening openDiaryWith(const QString& file, bool create, const DiaryOptions& options);
 
 // Where the diary module is looked for: beside the program, as in the build folder, and where an
 // installation puts it, relative to the program.

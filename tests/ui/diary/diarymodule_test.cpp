@@ -47,7 +47,7 @@ void DiaryModuleTest::qtSqlIsLoadedWithTheFirstDiary()
     QVERIFY(mapped("libQt6Sql"));
 
     // A diary made in the module and used from here.
-    DiaryOpening opening = openDiary(file, true, {std::chrono::milliseconds(100), {}});
+    DiaryOpening opening = openDiaryWith(file, true, {std::chrono::milliseconds(100), {}});
     QCOMPARE(opening.event, Event::Created);
     QVERIFY(mapped("libqsqlite"));
     const QDateTime start = QDateTime::currentDateTime();

@@ -4,6 +4,8 @@
 #include "app/singleinstance.h"
 #include "catalogue/resourcestore.h"
 #include "common/textconvert.h"
+#include "diary/diaryaccess.h"
+#include "diary/diarymodule.h"
 #include "mainwindow/mainwindow.h"
 
 #include <QIcon>
@@ -82,6 +84,9 @@ int Application::run()
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/photos"),
         QCoreApplication::applicationDirPath(),
     };
+    // Opened at its first use, never here.
+    DiaryAccess diary(diaryFile(), openDiary, m_prompts);
+    environment.diary = &diary;
     return runMainWindow(environment, &instance);
 }
 

@@ -4,9 +4,11 @@
 #include "plan/prescription.h"
 #include "plan/trainingplan.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -99,6 +101,14 @@ struct DiaryOpening {
     std::unique_ptr<Diary> diary; // null for Missing and Unavailable
     QString keptAs;               // Recovered: the damaged file's new path
     QString error;                // Unavailable: the system's reason, for the message
+};
+
+// What opening the diary may be told besides the file. Tests shorten the wait and fix the day.
+struct DiaryOptions {
+    // How long a change waits for another program that holds the diary before it is Busy.
+    std::chrono::milliseconds busyTimeout{5000};
+    // The day that names a damaged diary kept aside; a null date for the current day.
+    QDate today;
 };
 
 // The schema version this program writes; a diary of a higher one is opened read-only.

@@ -1,0 +1,69 @@
+#include "diary/diarymodule.h"
+
+#include "common/modulelibrary.h"
+#include "diary/diarymoduleinfo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace kelvado {
+
+namespace {
+
+#define KELVADO_STRINGIFY_(name) #name
+#define KELVADO_STRINGIFY(name) KELVADO_STRINGIFY_(name)
+
+struct LoadedModule {
+    DiaryModuleFunction function = nullptr;
+    QString error;
+};
+
+LoadedModule loadDiaryModule()
+{
+    LoadedModule module;
+    module.function = reinterpret_cast<DiaryModuleFunction>(loadModuleEntry(
+        diaryModuleCandidates(), diaryModuleEntry(), "diary module", module.error));
+    return module;
+}
+
+} // namespace
+
+QString diaryFile()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("diary.sqlite"));
+}
+
+const char* diaryModuleEntry()
+{
+    return KELVADO_STRINGIFY(KELVADO_DIARY_ENTRY);
+}
+
+QStringList diaryModuleCandidates()
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {program.filePath(QStringLiteral(KELVADO_DIARY_MODULE_FILE)),
+            program.filePath(QStringLiteral(KELVADO_DIARY_MODULE_DIR_FROM_PROGRAM "/"
+                                            KELVADO_DIARY_MODULE_FILE))};
+}
+
+DiaryOpening openDiary(const QString& file, bool create)
+{
+    return openDiaryWith(file, create, {});
+}
+
+DiaryOpening openDiaryWith(const QString& file, bool create, const DiaryOptions& options)
+{
+    // Loaded once and kept: the diaries it makes run its code.
+    static const LoadedModule module = loadDiaryModule();
+    DiaryOpening opening;
+    if (module.function == nullptr) {
+        opening.error = module.error;
+        return opening;
+    }
+    module.function(file, create, options, opening);
+    return opening;
+}
+
+} // namespace kelvado

@@ -30,7 +30,7 @@ void BM_RenderDrawingCold(benchmark::State& state)
         state.PauseTiming();
         std::optional<Illustrations> drawings(std::in_place, QStringLiteral(":/illustrations"));
         state.ResumeTiming();
-        benchmark::DoNotOptimize(drawings->Render(Drawing, size));
+        benchmark::DoNotOptimize(drawings->render(Drawing, size));
         state.PauseTiming();
         drawings.reset();
         state.ResumeTiming();

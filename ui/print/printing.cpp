@@ -8,14 +8,22 @@
 
 namespace kelvado {
 
-namespace {
-
 #define KELVADO_STRINGIFY_(name) #name
 #define KELVADO_STRINGIFY(name) KELVADO_STRINGIFY_(name)
 
-PrintModuleFunction loadPrintModule()
+const char* printModuleEntry()
 {
-    for (const QString& candidate : printModuleCandidates()) {
+    return KELVADO_STRINGIFY(KELVADO_PRINT_ENTRY);
+}
+
+PrintModuleFunction loadPrintModule(const QString& programFolder)
+{
+    const QDir program(programFolder);
+    const QStringList candidates{
+        program.filePath(QStringLiteral(KELVADO_PRINT_MODULE_FILE)),
+        program.filePath(QStringLiteral(KELVADO_PRINT_MODULE_DIR_FROM_PROGRAM "/"
+                                        KELVADO_PRINT_MODULE_FILE))};
+    for (const QString& candidate : candidates) {
         QLibrary library(candidate);
         if (auto function = reinterpret_cast<PrintModuleFunction>(library.resolve(printModuleEntry())))
             return function;
@@ -26,30 +34,17 @@ PrintModuleFunction loadPrintModule()
         }
     }
     qWarning("No print module of this build; looked for %s",
-             qPrintable(printModuleCandidates().join(QStringLiteral(", "))));
+             qPrintable(candidates.join(QStringLiteral(", "))));
     return nullptr;
-}
-
-} // namespace
-
-const char* printModuleEntry()
-{
-    return KELVADO_STRINGIFY(KELVADO_PRINT_ENTRY);
-}
-
-QStringList printModuleCandidates()
-{
-    const QDir program(QCoreApplication::applicationDirPath());
-    return {program.filePath(QStringLiteral(KELVADO_PRINT_MODULE_FILE)),
-            program.filePath(QStringLiteral(KELVADO_PRINT_MODULE_DIR_FROM_PROGRAM "/"
-                                            KELVADO_PRINT_MODULE_FILE))};
 }
 
 PrintResult printWithSystemDialog(QWidget* owner, const QPageLayout& pageLayout,
                                   const QString& documentName, const PrintDocument& print)
 {
-    // Loaded once and kept: the library stays mapped for the rest of the run anyway.
-    static const PrintModuleFunction module = loadPrintModule();
+    // Looked up once and kept, found or not: a found library stays mapped for the rest of the
+    // run anyway, and this build's module does not turn up while the program runs (an update
+    // brings a new program with a new module).
+    static const PrintModuleFunction module = loadPrintModule(QCoreApplication::applicationDirPath());
     if (module == nullptr)
         return PrintResult::Failed;
     return static_cast<PrintResult>(module(owner, pageLayout, documentName, print));

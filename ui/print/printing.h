@@ -2,7 +2,6 @@
 
 #include <QPageLayout>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -24,14 +23,17 @@ using PrintDocument = std::function<bool(QPagedPaintDevice& printer, int copies)
 PrintResult printWithSystemDialog(QWidget* owner, const QPageLayout& pageLayout,
                                   const QString& documentName, const PrintDocument& print);
 
-// Where the print module is looked for: beside the program, as in the build folder, and where
-// an installation puts it, relative to the program.
-QStringList printModuleCandidates();
-
 // The name of the entry point that a print module of this version and build exports: the work of
 // printWithSystemDialog, its result a PrintResult as int. Another build's module has another.
 const char* printModuleEntry();
 using PrintModuleFunction = int (*)(QWidget* owner, const QPageLayout& pageLayout,
                                     const QString& documentName, const PrintDocument& print);
+
+// The entry point of this build's print module, looked for where a program in programFolder
+// finds it: beside the program, as in the build folder, then where an installation puts it,
+// relative to the program. A module of another version or build there is unloaded, its entry
+// never called, and the search goes on. Null when no module of this build is found.
+// printWithSystemDialog looks from the running program's folder.
+PrintModuleFunction loadPrintModule(const QString& programFolder);
 
 } // namespace kelvado

@@ -1,36 +1,24 @@
 #include "charts/progresschart.h"
 
 #include "charts/chartsmoduleinfo.h"
+#include "common/modulelibrary.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
-#include <QLibrary>
 
 namespace kelvado {
 
 namespace {
 
-#define KELVADO_STRINGIFY_(name) #name
-#define KELVADO_STRINGIFY(name) KELVADO_STRINGIFY_(name)
-
 ChartsModuleFunction loadChartsModule()
 {
-    const QDir program(QCoreApplication::applicationDirPath());
-    const QStringList candidates{
-        program.filePath(QStringLiteral(KELVADO_CHARTS_MODULE_FILE)),
-        program.filePath(QStringLiteral(KELVADO_CHARTS_MODULE_DIR_FROM_PROGRAM "/" KELVADO_CHARTS_MODULE_FILE))};
-    for (const QString& candidate : candidates) {
-        QLibrary library(candidate);
-        const char* entry = KELVADO_STRINGIFY(KELVADO_CHARTS_ENTRY);
-        if (auto function = reinterpret_cast<ChartsModuleFunction>(library.resolve(entry)))
-            return function;
-        if (library.isLoaded())
-            library.unload();
-    }
-    qWarning("No charts module of this build; looked for %s",
-             qPrintable(candidates.join(QStringLiteral(", "))));
-    return nullptr;
+    const QStringList candidates =
+        moduleCandidates(QCoreApplication::applicationDirPath(),
+                         QStringLiteral(KELVADO_CHARTS_MODULE_FILE),
+                         QStringLiteral(KELVADO_CHARTS_MODULE_DIR_FROM_PROGRAM));
+    QString error;
+    return reinterpret_cast<ChartsModuleFunction>(
+        loadModuleEntry(candidates, KELVADO_STRINGIFY(KELVADO_CHARTS_ENTRY), "charts module", error));
 }
 
 } // namespace

@@ -1,8 +1,16 @@
 #include "common/modulelibrary.h"
 
+#include <QDir>
 #include <QLibrary>
 
 namespace kelvado {
+
+QStringList moduleCandidates(const QString& programFolder, const QString& file,
+                             const QString& folderFromProgram)
+{
+    const QDir program(programFolder);
+    return {program.filePath(file), program.filePath(folderFromProgram + QLatin1Char('/') + file)};
+}
 
 QFunctionPointer loadModuleEntry(const QStringList& candidates, const char* entry,
                                  const char* what, QString& error)
@@ -17,8 +25,8 @@ QFunctionPointer loadModuleEntry(const QStringList& candidates, const char* entr
             library.unload();
         }
     }
-    error = QStringLiteral("no %1 of this build in %2")
-                .arg(QLatin1String(what), candidates.join(QStringLiteral(", ")));
+    error = QStringLiteral("No %1 of this build; looked for %2")
+                .arg(QString::fromLatin1(what), candidates.join(QStringLiteral(", ")));
     qWarning("%s", qPrintable(error));
     return nullptr;
 }

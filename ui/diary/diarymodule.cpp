@@ -11,9 +11,6 @@ namespace kelvado {
 
 namespace {
 
-#define KELVADO_STRINGIFY_(name) #name
-#define KELVADO_STRINGIFY(name) KELVADO_STRINGIFY_(name)
-
 struct LoadedModule {
     DiaryModuleFunction function = nullptr;
     QString error;
@@ -42,10 +39,9 @@ const char* diaryModuleEntry()
 
 QStringList diaryModuleCandidates()
 {
-    const QDir program(QCoreApplication::applicationDirPath());
-    return {program.filePath(QStringLiteral(KELVADO_DIARY_MODULE_FILE)),
-            program.filePath(QStringLiteral(KELVADO_DIARY_MODULE_DIR_FROM_PROGRAM "/"
-                                            KELVADO_DIARY_MODULE_FILE))};
+    return moduleCandidates(QCoreApplication::applicationDirPath(),
+                            QStringLiteral(KELVADO_DIARY_MODULE_FILE),
+                            QStringLiteral(KELVADO_DIARY_MODULE_DIR_FROM_PROGRAM));
 }
 
 DiaryOpening openDiary(const QString& file, bool create)

@@ -1,15 +1,11 @@
 #include "print/printing.h"
 
+#include "common/modulelibrary.h"
 #include "print/printmoduleinfo.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 
 namespace kelvado {
-
-#define KELVADO_STRINGIFY_(name) #name
-#define KELVADO_STRINGIFY(name) KELVADO_STRINGIFY_(name)
 
 const char* printModuleEntry()
 {
@@ -18,24 +14,12 @@ const char* printModuleEntry()
 
 PrintModuleFunction loadPrintModule(const QString& programFolder)
 {
-    const QDir program(programFolder);
-    const QStringList candidates{
-        program.filePath(QStringLiteral(KELVADO_PRINT_MODULE_FILE)),
-        program.filePath(QStringLiteral(KELVADO_PRINT_MODULE_DIR_FROM_PROGRAM "/"
-                                        KELVADO_PRINT_MODULE_FILE))};
-    for (const QString& candidate : candidates) {
-        QLibrary library(candidate);
-        if (auto function = reinterpret_cast<PrintModuleFunction>(library.resolve(printModuleEntry())))
-            return function;
-        if (library.isLoaded()) {
-            qWarning("%s is a print module of another version or build; it is not used",
-                     qPrintable(candidate));
-            library.unload();
-        }
-    }
-    qWarning("No print module of this build; looked for %s",
-             qPrintable(candidates.join(QStringLiteral(", "))));
-    return nullptr;
+    const QStringList candidates =
+        moduleCandidates(programFolder, QStringLiteral(KELVADO_PRINT_MODULE_FILE),
+                         QStringLiteral(KELVADO_PRINT_MODULE_DIR_FROM_PROGRAM));
+    QString error;
+    return reinterpret_cast<PrintModuleFunction>(
+        loadModuleEntry(candidates, printModuleEntry(), "print module", error));
 }
 
 PrintResult printWithSystemDialog(QWidget* owner, const QPageLayout& pageLayout,

@@ -78,7 +78,7 @@ void DiaryModuleTest::moduleOfAnotherBuildIsRefused()
     const QString current = QStringLiteral(KELVADO_DIARY_MODULE);
     QString error;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("another version or build")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^no diary module")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No diary module")));
     QVERIFY(loadModuleEntry({stale}, diaryModuleEntry(), "diary module", error) == nullptr);
     QVERIFY(error.contains(stale));
     QVERIFY(!mapped("kelvado-diary-stale"));

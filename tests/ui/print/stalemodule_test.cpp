@@ -51,7 +51,7 @@ void StaleModuleTest::printingFailsWithoutCallingTheModule()
     });
     QtUserPrompts prompts;
 
-    QVERIFY(!printWithDialog(plan, prompts, nullptr, QDate(2025, 3, 5)));
+    QVERIFY(!printWithDialog(plan, Coaching{}, prompts, nullptr, QDate(2025, 3, 5)));
 
     QCOMPARE(shown, QStringLiteral("Не удалось напечатать программу."));
     QCOMPARE(icon, QMessageBox::Critical);

@@ -1,9 +1,9 @@
 #include "testing/uitesting.h"
 
-#include "mainwindow/mainwindow.h"
-#include "details/exercisedetails.h"
-#include "planview/planview.h"
 #include "common/textconvert.h"
+#include "details/exercisedetails.h"
+#include "mainwindow/mainwindow.h"
+#include "planview/planview.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -3,14 +3,14 @@
 #include "testing/uitesting.h"
 
 #include "catalogue/catalogueloader.h"
+#include "common/prescriptiontexts.h"
+#include "common/textconvert.h"
+#include "details/exercisedetails.h"
+#include "details/scrollingtext.h"
+#include "export/plansheet.h"
 #include "mainwindow/mainwindow.h"
 #include "planview/exerciselist.h"
-#include "details/exercisedetails.h"
-#include "common/prescriptiontexts.h"
-#include "export/plansheet.h"
 #include "planview/planview.h"
-#include "details/scrollingtext.h"
-#include "common/textconvert.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -6,12 +6,8 @@ namespace kelvado {
 
 FileDialogRequest planFileRequest(FileDialogKind kind)
 {
-    FileDialogRequest request;
+    FileDialogRequest request = saveFileRequest(QStringLiteral("Программа тренировок"), QStringLiteral("kpl"));
     request.kind = kind;
-    request.filterName = QStringLiteral("Программа тренировок");
-    request.filterPattern = QStringLiteral("*.kpl");
-    request.defaultSuffix = QStringLiteral("kpl");
-    request.confirmOverwrite = true;
     return request;
 }
 

@@ -27,6 +27,13 @@ struct FileDialogRequest {
     friend bool operator==(const FileDialogRequest&, const FileDialogRequest&) = default;
 };
 
+// The dialog that saves a file of one type: the one filter "<filterName> (*.<suffix>)", the
+// suffix added to a name typed without one, and the question before an existing file is replaced.
+inline FileDialogRequest saveFileRequest(const QString& filterName, const QString& suffix)
+{
+    return {FileDialogKind::Save, filterName, QStringLiteral("*.") + suffix, suffix, true};
+}
+
 // Every message box, file dialog and print dialog of the application goes through here, so that
 // tests can answer them without a person. Each is modal to owner.
 class UserPrompts {

@@ -1,9 +1,9 @@
 #include "export/planexport.h"
 
-#include "plan/fileerror.h"
-#include "plan/fileio.h"
-#include "export/plansheet.h"
+#include "common/savebytes.h"
 #include "common/userprompts.h"
+#include "export/plansheet.h"
+#include "plan/fileerror.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -13,7 +13,6 @@
 #include <QPdfWriter>
 #include <QPagedPaintDevice>
 
-#include <span>
 
 namespace kelvado {
 
@@ -100,20 +99,12 @@ void writePlanPdf(const TrainingPlan& plan, const Coaching& coaching,
     const QByteArray pdf = planPdf(plan, coaching, date, pictures);
     if (pdf.isEmpty())
         throw FileError(FileError::Cause::Other, path);
-    const auto* data = reinterpret_cast<const unsigned char*>(pdf.constData());
-    const std::span<const unsigned char> bytes(data, static_cast<std::size_t>(pdf.size()));
-    WriteFileAtomically(path, bytes, WhenUnwritable::Throw);
+    saveBytes(path, pdf);
 }
 
 FileDialogRequest pdfFileRequest()
 {
-    FileDialogRequest request;
-    request.kind = FileDialogKind::Save;
-    request.filterName = QStringLiteral("PDF");
-    request.filterPattern = QStringLiteral("*.pdf");
-    request.defaultSuffix = QStringLiteral("pdf");
-    request.confirmOverwrite = true;
-    return request;
+    return saveFileRequest(QStringLiteral("PDF"), QStringLiteral("pdf"));
 }
 
 void copyToClipboard(const TrainingPlan& plan, const Coaching& coaching)

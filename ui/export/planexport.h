@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/userprompts.h"
-#include "plan/trainingplan.h"
 #include "export/planpage.h"
+#include "plan/trainingplan.h"
 
 #include <QByteArray>
 #include <QDate>

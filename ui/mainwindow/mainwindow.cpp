@@ -4,12 +4,12 @@
 #include "common/commands.h"
 #include "common/dialogkeys.h"
 #include "common/planfiles.h"
+#include "common/savebytes.h"
 #include "common/textconvert.h"
 #include "common/windowsize.h"
 #include "diary/diaryaccess.h"
 #include "diary/diarycsv.h"
 #include "mainwindow/goalsetting.h"
-#include "plan/fileio.h"
 #include "plan/settings.h"
 #include "planview/planview.h"
 #include "ui_mainwindow.h"
@@ -175,18 +175,10 @@ void MainWindow::exportDiary()
         m_environment.prompts->showMessage(this, QStringLiteral("В дневнике тренировок пока нет записей."));
         return;
     }
-    FileDialogRequest request;
-    request.kind = FileDialogKind::Save;
-    request.filterName = QStringLiteral("CSV");
-    request.filterPattern = QStringLiteral("*.csv");
-    request.defaultSuffix = QStringLiteral("csv");
-    request.confirmOverwrite = true;
-    const auto path = m_environment.prompts->chooseFile(this, request);
-    if (!path)
-        return;
-    const QByteArray csv = diaryCsv(rows, m_plan.catalogue);
-    const auto* data = reinterpret_cast<const unsigned char*>(csv.constData());
-    WriteFileAtomically(*path, {data, static_cast<std::size_t>(csv.size())}, WhenUnwritable::Throw);
+    const auto path = m_environment.prompts->chooseFile(
+        this, saveFileRequest(QStringLiteral("CSV"), QStringLiteral("csv")));
+    if (path)
+        saveBytes(*path, diaryCsv(rows, m_plan.catalogue));
 }
 
 void MainWindow::showPlanView()

@@ -1,5 +1,5 @@
-#include "testing/uitesting.h"
 #include "support/umask.h"
+#include "testing/uitesting.h"
 
 #include "app/singleinstance.h"
 

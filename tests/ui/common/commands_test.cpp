@@ -1,10 +1,10 @@
 #include "testing/uitesting.h"
 
 #include "catalogue/catalogueloader.h"
-#include "mainwindow/mainwindow.h"
 #include "common/commands.h"
-#include "planview/planview.h"
 #include "common/textconvert.h"
+#include "mainwindow/mainwindow.h"
+#include "planview/planview.h"
 #include "support/filledfifo.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
 #include "testing/uitesting.h"
 
 #include "common/planfiles.h"
-#include "plan/planfile.h"
-#include "plan/trainingplan.h"
 #include "common/qtuserprompts.h"
 #include "common/textconvert.h"
+#include "plan/planfile.h"
+#include "plan/trainingplan.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>

@@ -2,14 +2,14 @@
 #include "testing/uitesting.h"
 
 #include "catalogue/catalogueloader.h"
-#include "plan/fileerror.h"
-#include "plan/planfile.h"
 #include "common/commands.h"
 #include "common/prescriptiontexts.h"
+#include "common/textconvert.h"
 #include "export/planexport.h"
 #include "export/planpage.h"
 #include "export/plansheet.h"
-#include "common/textconvert.h"
+#include "plan/fileerror.h"
+#include "plan/planfile.h"
 
 #include <QBuffer>
 #include <QClipboard>

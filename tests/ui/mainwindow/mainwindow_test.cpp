@@ -1,12 +1,12 @@
 #include "testing/uitesting.h"
 
-#include "catalogue/resourcestore.h"
 #include "app/application.h"
+#include "catalogue/resourcestore.h"
+#include "common/prescriptiontexts.h"
+#include "common/textconvert.h"
 #include "diary/diarycsv.h"
 #include "mainwindow/mainwindow.h"
 #include "planview/planview.h"
-#include "common/prescriptiontexts.h"
-#include "common/textconvert.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,15 +1,15 @@
 #include "testing/uitesting.h"
 
 #include "catalogue/catalogueloader.h"
-#include "export/planexport.h"
-#include "details/exercisedetails.h"
-#include "plan/planfile.h"
-#include "planview/planview.h"
-#include "workout/workoutwindow.h"
 #include "common/prescriptiontexts.h"
 #include "common/textconvert.h"
-#include "planview/exerciselist.h"
 #include "common/userprompts.h"
+#include "details/exercisedetails.h"
+#include "export/planexport.h"
+#include "plan/planfile.h"
+#include "planview/exerciselist.h"
+#include "planview/planview.h"
+#include "workout/workoutwindow.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "catalogue/resourcestore.h"
-#include "testing/fakediary.h"
-#include "testing/fakeprompts.h"
 #include "app/environment.h"
+#include "catalogue/resourcestore.h"
 #include "plan/prescription.h"
 #include "plan/randomsource.h"
+#include "testing/fakediary.h"
+#include "testing/fakeprompts.h"
 
 #include <QApplication>
 #include <QByteArray>

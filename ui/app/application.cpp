@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/environment.h"
+#include "app/resourceicon.h"
 #include "app/singleinstance.h"
 #include "catalogue/resourcestore.h"
 #include "common/textconvert.h"
@@ -8,10 +9,7 @@
 #include "diary/diarymodule.h"
 #include "mainwindow/mainwindow.h"
 
-#include <QIcon>
-#include <QImageReader>
 #include <QLocale>
-#include <QPixmap>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -20,19 +18,6 @@
 namespace kelvado {
 
 namespace {
-
-// The icon at the sizes the window system picks from. Naming the format keeps Qt from loading
-// every image plugin to recognise the files.
-QIcon applicationIcon()
-{
-    QIcon icon;
-    for (int size : {16, 32, 48}) {
-        QImageReader reader(QStringLiteral(":/icons/kelvado-%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
-    return icon;
-}
 
 // Brings the window the user can act on to the front: a plan view or details window while one is
 // open, the main window otherwise.
@@ -57,7 +42,7 @@ Application::Application(int& argc, char** argv)
     setOrganizationName(QString());
     setDesktopFileName(QStringLiteral("org.kelvado.Kelvado"));
     // Every window takes it from here.
-    setWindowIcon(applicationIcon());
+    setWindowIcon(resourceIcon(QStringLiteral(":/icons/kelvado-%1.png"), {16, 32, 48}));
     // The program speaks Russian only, so Qt's own dialogs and buttons do too. Russian is
     // written left to right; saying so keeps Qt from asking the translator at once.
     setLayoutDirection(Qt::LeftToRight);

@@ -119,9 +119,18 @@ private slots:
 
 void ApplicationTest::windowIconHasEverySize()
 {
-    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
-    for (int size : {16, 32, 48})
+    const QIcon icon = QApplication::windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int size : {16, 32, 48}) {
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        // Read when first asked for: each size from its own file, drawn.
+        const QImage picture = icon.pixmap(size, size).toImage();
+        QCOMPARE(picture.size(), QSize(size, size));
+        const QImage file = QPixmap(QStringLiteral(":/icons/kelvado-%1.png").arg(size)).toImage();
+        QCOMPARE(picture, file);
+    }
+    // Between the sizes, the next larger file scaled down.
+    QCOMPARE(icon.pixmap(24, 24).size(), QSize(24, 24));
 }
 
 void ApplicationTest::qtTextsAreReadOnlyWhenFirstNeeded()

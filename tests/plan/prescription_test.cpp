@@ -1,5 +1,6 @@
 #include "planfixtures.h"
 
+#include "plan/planfile.h"
 #include "plan/prescription.h"
 
 #include <gtest/gtest.h>
@@ -65,15 +66,22 @@ TEST(Coaching, DayOfALoadedPlan)
     for (ExerciseId id : {0, 72, 80})
         rows.push_back({id, ExerciseKind::Isolation, ""});
     Coaching coaching{ExerciseKinds(rows, catalogue.size()), TrainingGoal::Strength};
-    const Training day{46, 0, 61, 72, 75, 80};
+
+    // The plan as a file holds it, read back.
+    fixtures::TemporaryFolder folder;
+    const Trainings saved = {Training{46, 0, 61, 72, 75, 80}, Training{46, 47, 48, 49, 55, 59},
+                             Training{75, 76, 77, 78, 79, 80}};
+    const auto bytes = EncodePlan(saved);
+    fixtures::WriteBytes(folder.path() / "week.kpl", {bytes.begin(), bytes.end()});
+    TrainingPlan plan;
+    plan.catalogue = catalogue;
+    LoadPlan(plan, folder.path() / "week.kpl");
+    ASSERT_EQ(plan.trainings, saved);
 
     // Strength: compound 120 + 5×5×4 = 100 + 4×180 = 720 → 940 s; isolating 120 + 3×8×4 = 96
     // + 2×120 = 240 → 456 s. 3 × 940 + 3 × 456 = 4188 s = 69 min 48 s → 70 min.
-    EXPECT_EQ(EstimatedDuration(coaching.ForDay(day)), 70min);
+    EXPECT_EQ(EstimatedDuration(coaching.ForDay(plan.trainings[0])), 70min);
 
-    TrainingPlan plan;
-    plan.catalogue = catalogue;
-    plan.trainings = {day, Training{46, 47, 48, 49, 55, 59}, Training{75, 76, 77, 78, 79, 80}};
     // Chest: 46 twice, 47, 48, 49, 55, 59, all compound: 7 × 5 = 35. Back: 61, 5. Legs: 75
     // twice, 76, 77, 78 and 79 compound (the table above does not name 76 to 79): 6 × 5 = 30,
     // and 80 twice, isolating: 2 × 3 = 6; 36 in all. Biceps: 0, 3. Trapezius: 72, 3.

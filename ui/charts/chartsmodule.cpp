@@ -19,13 +19,14 @@ extern "C" Q_DECL_EXPORT QWidget* KELVADO_CHARTS_ENTRY(const std::vector<kelvado
     line->setName(QStringLiteral("Расчетный максимум"));
     auto* marks = new QScatterSeries;
     marks->setMarkerSize(8);
-    double lowest = 0;
-    double highest = 0;
+    // A body-weight set plots at 0 kg, so the range starts from the first point, not from 0.
+    double lowest = points.empty() ? 0 : points.front().kilograms;
+    double highest = lowest;
     for (const kelvado::ProgressPoint& point : points) {
         const auto x = static_cast<qreal>(point.when.toMSecsSinceEpoch());
         line->append(x, point.kilograms);
         marks->append(x, point.kilograms);
-        lowest = lowest == 0 ? point.kilograms : std::min(lowest, point.kilograms);
+        lowest = std::min(lowest, point.kilograms);
         highest = std::max(highest, point.kilograms);
     }
 
@@ -47,7 +48,9 @@ extern "C" Q_DECL_EXPORT QWidget* KELVADO_CHARTS_ENTRY(const std::vector<kelvado
     auto* weight = new QValueAxis;
     weight->setTitleText(QStringLiteral("кг"));
     weight->setLabelFormat(QStringLiteral("%.0f"));
-    weight->setRange(std::floor(lowest * 0.9 / 5) * 5, std::ceil(highest * 1.05 / 5) * 5 + 5);
+    // Some room above and below the points, then ticks at round kilograms (5, 10, 20, …).
+    weight->setRange(std::floor(lowest * 0.9), std::ceil(highest * 1.05) + 1);
+    weight->applyNiceNumbers();
     chart->addAxis(weight, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {
         series->attachAxis(time);

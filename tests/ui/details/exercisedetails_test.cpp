@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <optional>
 
 using namespace kelvado;
@@ -136,6 +137,7 @@ private slots:
     void missingPhotoIsReportedOnce();
     void reportsNeverStack();
     void historyPageListsAndPlotsTheWorkouts();
+    void plotAxisHoldsEveryPointAtRoundTicks();
     void noHistoryNoPage();
 };
 
@@ -500,6 +502,48 @@ void DetailsTest::historyPageListsAndPlotsTheWorkouts()
     const auto weights = chart->chart()->axes(Qt::Vertical, line);
     QVERIFY(!weights.isEmpty());
     QCOMPARE(qobject_cast<QValueAxis*>(weights.first())->titleText(), QStringLiteral("кг"));
+}
+
+void DetailsTest::plotAxisHoldsEveryPointAtRoundTicks()
+{
+    // Each case: the best set of each workout, as grams and repetitions.
+    const std::vector<std::vector<std::pair<int, int>>> cases = {
+        {{40'000, 12}, {42'500, 10}, {45'000, 9}},
+        {{0, 15}, {50'000, 10}},   // a body-weight set plots at 0 kg
+        {{100'000, 5}},
+        {{2'500, 20}, {180'000, 3}},
+    };
+    for (const auto& sets : cases) {
+        DetailsFixture f;
+        f.test.diaryStore.exists = true;
+        QDateTime when(QDate(2026, 11, 2), QTime(18, 0));
+        for (const auto& set : sets) {
+            f.test.diaryStore.AddWorkout(when, WithEverything, {set});
+            when = when.addDays(3);
+        }
+        ExerciseDetails& window = f.Open(WithEverything);
+        f.tabs()->setCurrentIndex(3);
+        auto* chart = window.findChild<QChartView*>("progressChart");
+        QVERIFY(chart != nullptr);
+        auto* line = qobject_cast<QLineSeries*>(chart->chart()->series().at(0));
+        auto* weight = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Vertical, line).first());
+        QVERIFY(weight != nullptr);
+        const QString shown = QStringLiteral("%1..%2 in %3 ticks")
+                                  .arg(weight->min()).arg(weight->max()).arg(weight->tickCount());
+        for (const QPointF& point : line->points()) {
+            QVERIFY2(weight->min() <= point.y() && point.y() <= weight->max(), qPrintable(shown));
+        }
+        // Ticks at whole, round kilograms: a step of 1, 2 or 5 times a power of ten, the ends
+        // multiples of it.
+        QVERIFY2(weight->tickCount() >= 2, qPrintable(shown));
+        const double step = (weight->max() - weight->min()) / (weight->tickCount() - 1);
+        const double decade = std::pow(10.0, std::floor(std::log10(step)));
+        const double mantissa = step / decade;
+        QVERIFY2(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9
+                     || std::abs(mantissa - 5) < 1e-9, qPrintable(shown));
+        QVERIFY2(step >= 1, qPrintable(shown));
+        QVERIFY2(std::abs(std::remainder(weight->min(), step)) < 1e-9, qPrintable(shown));
+    }
 }
 
 void DetailsTest::noHistoryNoPage()

@@ -95,12 +95,13 @@ struct DiaryOpening {
         Missing,     // there was none, and none was to be made
         Recovered,   // the file was damaged or unreadable: kept aside as keptAs, a new one made
         NewerSchema, // written by a newer program: opened read-only
+        Busy,        // another program holds it: nothing was opened or changed, try again
         Unavailable, // could not be opened or made at all; error says why
     };
     Event event = Event::Unavailable;
-    std::unique_ptr<Diary> diary; // null for Missing and Unavailable
+    std::unique_ptr<Diary> diary; // null for Missing, Busy and Unavailable
     QString keptAs;               // Recovered: the damaged file's new path
-    QString error;                // Unavailable: the system's reason, for the message
+    QString error;                // Busy, Unavailable: the system's reason
 };
 
 // What opening the diary may be told besides the file. Tests shorten the wait and fix the day.

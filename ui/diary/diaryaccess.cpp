@@ -1,6 +1,7 @@
 #include "diary/diaryaccess.h"
 
 #include "common/userprompts.h"
+#include "diary/diarytexts.h"
 
 #include <QDir>
 
@@ -28,6 +29,7 @@ Diary* DiaryAccess::open(QWidget* owner, bool create)
     // Once it failed, the reason has been told; the next command tries again only to write.
     if (m_diary || (m_unavailable && !create))
         return m_diary.get();
+    m_busy = false;
     DiaryOpening opening = m_opener(m_file, create);
     switch (opening.event) {
     case DiaryOpening::Event::Opened:
@@ -43,6 +45,13 @@ Diary* DiaryAccess::open(QWidget* owner, bool create)
         m_prompts.showMessage(owner, QStringLiteral("Дневник тренировок записан более новой версией "
                                                     "Kelvado. Он открыт только для чтения: новые "
                                                     "подходы в него не сохраняются."));
+        break;
+    case DiaryOpening::Event::Busy:
+        // Not a lasting failure: the next command tries again.
+        m_busy = true;
+        m_prompts.showError(owner, create ? diaryBusyText()
+                                          : QStringLiteral("Дневник тренировок занят другой "
+                                                           "программой. Попробуйте еще раз."));
         break;
     case DiaryOpening::Event::Unavailable:
         m_unavailable = true;

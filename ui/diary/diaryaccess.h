@@ -28,8 +28,9 @@ public:
     DiaryAccess& operator=(const DiaryAccess&) = delete;
 
     const QString& file() const { return m_file; }
-    // Whether opening it failed, which the user has been told.
-    bool unavailable() const { return m_unavailable; }
+    // Whether the last opening failed, which the user has been told: for good, or because another
+    // program held the diary then.
+    bool unavailable() const { return m_unavailable || m_busy; }
 
     // The diary to read; null when there is none yet, which reading does not make, or when it
     // cannot be opened.
@@ -45,6 +46,7 @@ private:
     UserPrompts& m_prompts;
     std::unique_ptr<Diary> m_diary;
     bool m_unavailable = false;
+    bool m_busy = false;
 };
 
 } // namespace kelvado

@@ -34,6 +34,15 @@ DiaryOpening unavailable(const QString& error)
     return opening;
 }
 
+// A connection that failed: Busy when another program holds the diary.
+DiaryOpening failedOn(const SqliteConnection& connection, const QString& error)
+{
+    DiaryOpening opening = unavailable(error);
+    if (connection.lastFailure() == SqliteFailure::Busy)
+        opening.event = Event::Busy;
+    return opening;
+}
+
 DiaryOpening opened(Event event, std::unique_ptr<SqliteConnection> connection, bool readOnly)
 {
     DiaryOpening opening;
@@ -81,7 +90,7 @@ FileLook lookAt(const QString& file)
 
 // What a read-only look at a database found.
 struct Inspection {
-    enum Kind { Ours, Empty, Newer, Damaged, Failed };
+    enum Kind { Ours, Empty, Newer, Damaged, Busy, Failed };
     Kind kind = Failed;
     int version = 0;
     QString error;
@@ -90,8 +99,11 @@ struct Inspection {
 
 Inspection failure(const SqliteConnection& connection)
 {
-    const auto kind =
-        connection.lastFailure() == SqliteFailure::Damaged ? Inspection::Damaged : Inspection::Failed;
+    Inspection::Kind kind = Inspection::Failed;
+    if (connection.lastFailure() == SqliteFailure::Damaged)
+        kind = Inspection::Damaged;
+    else if (connection.lastFailure() == SqliteFailure::Busy)
+        kind = Inspection::Busy;
     return {kind, 0, connection.errorText(), nullptr};
 }
 
@@ -145,18 +157,18 @@ DiaryOpening openForChanges(const QString& file, int version, Event event,
     auto connection = std::make_unique<SqliteConnection>(file, SqliteConnection::Access::ReadWrite,
                                                          options.busyTimeout);
     if (!connection->isOpen())
-        return unavailable(connection->errorText());
+        return failedOn(*connection, connection->errorText());
     const auto journal = connection->run(QStringLiteral("PRAGMA journal_mode = WAL"));
     if (!journal || !connection->run(QStringLiteral("PRAGMA synchronous = FULL"))
         || !connection->run(QStringLiteral("PRAGMA foreign_keys = ON")))
-        return unavailable(connection->errorText());
+        return failedOn(*connection, connection->errorText());
     // Some file systems have no shared memory for the log; the rollback journal is as safe.
     if (journal->isEmpty() || journal->front().toString() != QLatin1String("wal"))
         qWarning("The diary %s keeps a rollback journal: no write-ahead log here", qPrintable(file));
     if (version < DiarySchemaVersion) {
         const QString error = migrateDiary(*connection, version);
         if (!error.isEmpty())
-            return unavailable(error);
+            return failedOn(*connection, error);
     }
     return opened(event, std::move(connection), false);
 }
@@ -269,6 +281,11 @@ DiaryOpening openDiaryStore(const QString& file, bool create, const DiaryOptions
     switch (inspection.kind) {
     case Inspection::Failed:
         return unavailable(inspection.error);
+    case Inspection::Busy: {
+        DiaryOpening opening = unavailable(inspection.error);
+        opening.event = Event::Busy;
+        return opening;
+    }
     case Inspection::Damaged:
         inspection.connection.reset();
         return recover(file, inspection.error, options);

@@ -44,4 +44,10 @@ QString setLine(const LoggedSet& set)
     return QStringLiteral("%1. %2 × %3").arg(set.number).arg(weightText(set.weightGrams)).arg(set.repetitions);
 }
 
+QString diaryBusyText()
+{
+    return QStringLiteral("Дневник тренировок занят другой программой. Подход не сохранен, "
+                          "попробуйте еще раз.");
+}
+
 } // namespace kelvado

@@ -22,4 +22,7 @@ QString setsText(const std::vector<LoggedSet>& sets);
 // A set in the list of the workout window: «1. 42,5 кг × 10».
 QString setLine(const LoggedSet& set);
 
+// Told when a set could not be stored because another program holds the diary.
+QString diaryBusyText();
+
 } // namespace kelvado

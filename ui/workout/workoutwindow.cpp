@@ -159,9 +159,7 @@ void WorkoutWindow::storeSet()
     case DiaryResult::Stored:
         break;
     case DiaryResult::Busy:
-        m_environment.prompts->showError(this, QStringLiteral("Дневник тренировок занят другой "
-                                                              "программой. Подход не сохранен, "
-                                                              "попробуйте еще раз."));
+        m_environment.prompts->showError(this, diaryBusyText());
         return;
     case DiaryResult::ReadOnly:
         m_environment.prompts->showError(this, QStringLiteral("Дневник тренировок открыт только для "

@@ -508,7 +508,7 @@ void DiaryStoreTest::lockedOldDiaryIsMigratedOnceFree()
 
     // Locked is not damaged: the file stays where and as it is.
     const DiaryOpening locked = openDiaryStore(m_file, true, testOptions(20ms));
-    QCOMPARE(locked.event, Event::Unavailable);
+    QCOMPARE(locked.event, Event::Busy);
     QVERIFY(locked.diary == nullptr);
     QVERIFY(!locked.error.isEmpty());
     QVERIFY(other->run(QStringLiteral("ROLLBACK")));

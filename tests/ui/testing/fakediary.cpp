@@ -105,6 +105,11 @@ DiaryOpening FakeDiaryStore::Open(const QString&, bool create)
         opening.event = DiaryOpening::Event::Missing;
         return opening;
     }
+    if (event == DiaryOpening::Event::Busy) {
+        opening.event = event;
+        opening.error = QStringLiteral("database is locked");
+        return opening;
+    }
     opening.event = exists ? event : DiaryOpening::Event::Created;
     exists = true;
     opening.keptAs = keptAs;

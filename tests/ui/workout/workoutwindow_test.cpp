@@ -85,6 +85,7 @@ private slots:
     void setsAreStoredByKeysAndTheRestCountsDown();
     void theNextSetRestartsTheRest();
     void busyDiaryKeepsTheEnteredValues();
+    void diaryHeldWhileOpeningKeepsTheEnteredValues();
     void movesThroughTheDaysExercises();
     void damagedDiaryIsToldOnce();
     void finishingRecordsTheEnd();
@@ -211,6 +212,33 @@ void WorkoutWindowTest::busyDiaryKeepsTheEnteredValues()
     QTest::keyClick(f.get<QSpinBox>("repetitions"), Qt::Key_Return);
     QCOMPARE(f.SetsShown(), QStringList{QStringLiteral("1. 37,5 кг × 11")});
     QCOMPARE(f.test.diaryStore.sets.size(), std::size_t{1});
+}
+
+void WorkoutWindowTest::diaryHeldWhileOpeningKeepsTheEnteredValues()
+{
+    WorkoutFixture f;
+    f.test.diaryStore.exists = false;
+    f.Open();
+    // Another program holds the diary while the first set would make it.
+    f.test.diaryStore.event = DiaryOpening::Event::Busy;
+    auto* weight = f.get<QDoubleSpinBox>("weight");
+    weight->setFocus();
+    weight->selectAll();
+    QTest::keyClicks(weight, QStringLiteral("22,5"));
+    QTest::keyClick(weight, Qt::Key_Return);
+
+    QCOMPARE(f.test.prompts.errors,
+             QStringList{QStringLiteral("Дневник тренировок занят другой программой. Подход не "
+                                        "сохранен, попробуйте еще раз.")});
+    QVERIFY(f.SetsShown().isEmpty());
+    QCOMPARE(weight->value(), 22.5);
+
+    // Held is not broken: the next press opens it and stores the set.
+    f.test.diaryStore.event = DiaryOpening::Event::Opened;
+    QTest::keyClick(weight, Qt::Key_Return);
+    QCOMPARE(f.SetsShown(), QStringList{QStringLiteral("1. 22,5 кг × 10")});
+    QCOMPARE(f.test.diaryStore.sets.size(), std::size_t{1});
+    QCOMPARE(f.test.prompts.errors.size(), 1);
 }
 
 void WorkoutWindowTest::movesThroughTheDaysExercises()

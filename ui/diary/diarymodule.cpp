@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace kelvado {
@@ -51,6 +52,12 @@ DiaryOpening openDiary(const QString& file, bool create)
 
 DiaryOpening openDiaryWith(const QString& file, bool create, const DiaryOptions& options)
 {
+    // Reading a diary that is not there needs neither the module nor Qt SQL.
+    if (!create && !QFileInfo::exists(file)) {
+        DiaryOpening opening;
+        opening.event = DiaryOpening::Event::Missing;
+        return opening;
+    }
     // Loaded once and kept: the diaries it makes run its code.
     static const LoadedModule module = loadDiaryModule();
     DiaryOpening opening;

@@ -41,14 +41,16 @@ void DiaryModuleTest::qtSqlIsLoadedWithTheFirstDiary()
 
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("diary.sqlite"));
+    // Reading a diary that is not there loads nothing and makes nothing.
     const DiaryOpening missing = openDiary(file, false);
     QCOMPARE(missing.event, Event::Missing);
     QVERIFY(!QFileInfo::exists(file));
-    QVERIFY(mapped("libQt6Sql"));
+    QVERIFY(!mapped("libQt6Sql"));
 
     // A diary made in the module and used from here.
     DiaryOpening opening = openDiaryWith(file, true, {std::chrono::milliseconds(100), {}});
     QCOMPARE(opening.event, Event::Created);
+    QVERIFY(mapped("libQt6Sql"));
     QVERIFY(mapped("libqsqlite"));
     const QDateTime start = QDateTime::currentDateTime();
     std::optional<qint64> workout;

@@ -11,8 +11,10 @@
 #include "mainwindow/mainwindow.h"
 #include "planview/exerciselist.h"
 #include "planview/planview.h"
+#include "workout/workoutwindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
@@ -87,6 +89,9 @@ void VerifyNothingClipped(const QWidget* window)
 {
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(window) || widget->isWindow())
+            continue;
+        // A spin box lays out its own editor, within the size the spin box itself asks for.
+        if (qobject_cast<const QAbstractSpinBox*>(widget->parentWidget()) != nullptr)
             continue;
         const QString what = widget->metaObject()->className() + QStringLiteral(" ")
             + widget->objectName() + QStringLiteral(" at ") + QString::number(window->width())
@@ -202,7 +207,8 @@ void WindowsTest::nothingIsClipped_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("size");
-    for (const char* window : {"main", "plan", "details", "details, variants", "details, photo"}) {
+    for (const char* window :
+         {"main", "plan", "details", "details, variants", "details, photo", "workout"}) {
         for (const char* size : {"minimum", "default", "landscape", "portrait"})
             QTest::addRow("%s, %s", window, size) << QString::fromLatin1(window) << QString::fromLatin1(size);
     }
@@ -218,6 +224,12 @@ void WindowsTest::nothingIsClipped()
         shown = std::make_unique<MainWindow>(f.test.environment);
     } else if (window == QLatin1String("plan")) {
         shown = std::make_unique<PlanView>(f.plan, f.test.coaching, f.test.environment);
+    } else if (window == QLatin1String("workout")) {
+        // The widest name, with last time's four sets at two weights.
+        f.test.diaryStore.AddWorkout(QDateTime(QDate(2026, 12, 12), QTime(18, 0)),
+                                     f.plan.trainings[0][0],
+                                     {{102'500, 12}, {102'500, 12}, {105'000, 11}, {105'000, 10}});
+        shown = std::make_unique<WorkoutWindow>(f.plan, 0, f.test.coaching, f.test.environment);
     } else {
         auto details = std::make_unique<ExerciseDetails>(f.plan, f.WidestWithEveryPage(), f.test.coaching, f.test.environment);
         auto* pages = details->findChild<QTabBar*>("pageTabs");

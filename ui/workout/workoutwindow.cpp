@@ -56,6 +56,9 @@ WorkoutWindow::WorkoutWindow(const TrainingPlan& plan, std::size_t day, Coaching
     QFont name = m_ui->exerciseName->font();
     name.setBold(true);
     m_ui->exerciseName->setFont(name);
+    // Room for last time's four sets on one line beside today's weight; longer lines wrap.
+    m_ui->lastTime->setMinimumWidth(m_ui->lastTime->fontMetrics().horizontalAdvance(
+        QStringLiteral("В прошлый раз (00.00.0000): 100 кг × 10, 10, 10, 10")));
 
     m_restTimer = new QTimer(this);
     m_restTimer->setObjectName(QStringLiteral("restTimer"));

@@ -31,7 +31,7 @@ void DiaryCsvTest::smallDiaryExactly()
     Catalogue catalogue;
     catalogue.append(Named(u"Жим лежа; узким хватом", MuscleGroup::Chest));
     catalogue.append(Named(u"Сгибания на \"скамье проповедника\"", MuscleGroup::Biceps));
-    catalogue.append(Named(u"Приседания", MuscleGroup::Legs));
+    catalogue.append(Named(u"Приседания\r\nсо штангой", MuscleGroup::Legs));
     const QDateTime monday(QDate(2026, 12, 14), QTime(18, 5), Qt::OffsetFromUTC, 3 * 3600);
     const QDateTime thursday(QDate(2026, 12, 17), QTime(23, 50), Qt::OffsetFromUTC, 3 * 3600);
     const std::vector<DiaryRow> rows = {
@@ -48,7 +48,7 @@ void DiaryCsvTest::smallDiaryExactly()
         "2026-12-14;1;\"Жим лежа; узким хватом\";Грудь;1;60;8\r\n"
         "2026-12-14;1;\"Жим лежа; узким хватом\";Грудь;2;62,5;6\r\n"
         "2026-12-14;1;\"Сгибания на \"\"скамье проповедника\"\"\";Бицепс;1;27,5;12\r\n"
-        "2026-12-17;3;Приседания;Ноги;1;140;5\r\n"
+        "2026-12-17;3;\"Приседания\r\nсо штангой\";Ноги;1;140;5\r\n"
         "2026-12-17;3;7;;1;0;20\r\n";
     QCOMPARE(diaryCsv(rows, catalogue), expected);
 }

@@ -71,12 +71,12 @@ void JourneyTest::generateViewReplaceSaveDetailsLoadAndExit()
     QStringList detailsTabs;
     bool finished = false;
 
-    OnNextModal<MainWindow>(&window, [&](MainWindow* main) {
+    InNextModal<MainWindow>(&window, [&](MainWindow* main) {
         QVERIFY(main->findChild<QRadioButton*>("split0")->isChecked());
         QTest::mouseClick(main->findChild<QRadioButton*>("split1"), Qt::LeftButton);
         QTest::mouseClick(main->findChild<QCheckBox*>("useMachines"), Qt::LeftButton);
 
-        OnNextModal<PlanView>(main, [&](PlanView* view) {
+        InNextModal<PlanView>(main, [&](PlanView* view) {
             auto* list = view->findChild<QListWidget*>("exerciseList");
             auto* tabs = view->findChild<QTabBar*>("trainingTabs");
             tabs->setCurrentIndex(1);
@@ -90,7 +90,7 @@ void JourneyTest::generateViewReplaceSaveDetailsLoadAndExit()
 
             QTest::mouseClick(view->findChild<QPushButton*>("savePlan"), Qt::LeftButton);
 
-            OnNextModal<ExerciseDetails>(view, [&](ExerciseDetails* details) {
+            InNextModal<ExerciseDetails>(view, [&](ExerciseDetails* details) {
                 detailsName = details->findChild<QLabel*>("exerciseName")->text();
                 auto* pages = details->findChild<QTabBar*>("pageTabs");
                 for (int page = 0; page < pages->count(); ++page)
@@ -107,7 +107,7 @@ void JourneyTest::generateViewReplaceSaveDetailsLoadAndExit()
         // Something else in between, so that the load has a different plan to replace.
         QVERIFY(main->plan().Generate(SplitType::ChestArms_BackShoulders_Legs));
 
-        OnNextModal<PlanView>(main, [&](PlanView* view) {
+        InNextModal<PlanView>(main, [&](PlanView* view) {
             loadedDays = ListedDays(view);
             view->reject();
         });

@@ -235,7 +235,7 @@ void ApplicationTest::secondStartBringsTheFirstWindowForward()
     QObject context;
     bool lockedWhileRunning = false;
     bool broughtForward = false;
-    OnNextModal<MainWindow>(&context, [&](MainWindow* window) {
+    InNextModal<MainWindow>(&context, [&](MainWindow* window) {
         lockedWhileRunning = IsLocked(lockFile);
         QVERIFY2(lockedWhileRunning, qPrintable(lockFile));
         window->showMinimized();

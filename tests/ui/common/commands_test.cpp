@@ -101,7 +101,7 @@ void CommandsTest::failedGenerateKeepsThePlanAndTheWindow()
     const auto before = window.plan().trainings;
 
     bool viewOpened = false;
-    OnNextModal<PlanView>(&window, [&](PlanView* view) {
+    InNextModal<PlanView>(&window, [&](PlanView* view) {
         viewOpened = true;
         view->reject();
     });
@@ -164,7 +164,7 @@ void CommandsTest::planFileThatIsNoFileIsRefusedWithItsOwnText()
 
     MainWindow window(test.environment);
     bool viewOpened = false;
-    OnNextModal<PlanView>(&window, [&](PlanView* view) {
+    InNextModal<PlanView>(&window, [&](PlanView* view) {
         viewOpened = true;
         view->reject();
     });

@@ -46,7 +46,7 @@ void PressAccept(QFileDialog* dialog)
 // Answers the next message box by clicking one of its buttons; keeps its text.
 void AnswerNextBox(QObject* context, QMessageBox::StandardButton answer, QString& text)
 {
-    OnNextModal<QMessageBox>(context, [answer, &text](QMessageBox* box) {
+    InNextModal<QMessageBox>(context, [answer, &text](QMessageBox* box) {
         text = box->text();
         QAbstractButton* button = box->button(answer);
         QVERIFY(button != nullptr);
@@ -92,7 +92,7 @@ void QtUserPromptsTest::saveDialogAddsTheSuffixAndAsksBeforeReplacing()
     QString refusedQuestion;
     QString acceptedQuestion;
     bool stayedOpenAfterNo = false;
-    OnNextModal<QFileDialog>(&owner, [&](QFileDialog* dialog) {
+    InNextModal<QFileDialog>(&owner, [&](QFileDialog* dialog) {
         shown = SettingsOf(dialog);
         dialogOwner = dialog->parentWidget();
         dialog->setDirectory(folder.path());
@@ -132,7 +132,7 @@ void QtUserPromptsTest::openDialogTakesAnExistingPlanFile()
 
     QObject context;
     DialogSettings shown;
-    OnNextModal<QFileDialog>(&context, [&](QFileDialog* dialog) {
+    InNextModal<QFileDialog>(&context, [&](QFileDialog* dialog) {
         shown = SettingsOf(dialog);
         dialog->setDirectory(folder.path());
         dialog->selectFile(QStringLiteral("week"));
@@ -154,7 +154,7 @@ void QtUserPromptsTest::cancelledSaveWritesNothing()
     plan.trainings = SomePlan;
 
     QObject context;
-    OnNextModal<QFileDialog>(&context, [&](QFileDialog* dialog) {
+    InNextModal<QFileDialog>(&context, [&](QFileDialog* dialog) {
         dialog->setDirectory(folder.path());
         dialog->selectFile(QStringLiteral("week"));
         dialog->reject();
@@ -185,7 +185,7 @@ void QtUserPromptsTest::boxesCarryTheApplicationsNameAndPlainText()
     int shownIcon = -1;
     Qt::TextFormat format = Qt::AutoText;
     QList<QMessageBox::StandardButton> buttons;
-    OnNextModal<QMessageBox>(&context, [&](QMessageBox* box) {
+    InNextModal<QMessageBox>(&context, [&](QMessageBox* box) {
         caption = box->windowTitle();
         shownText = box->text();
         shownIcon = int(box->icon());

@@ -255,7 +255,7 @@ void MainWindowTest::buttonAndMenuGenerateAlike()
 
     QStringList listed;
     bool viewOpened = false;
-    OnNextModal<PlanView>(&window, [&](PlanView* view) {
+    InNextModal<PlanView>(&window, [&](PlanView* view) {
         viewOpened = true;
         auto* list = view->findChild<QListWidget*>("exerciseList");
         for (int row = 0; row < list->count(); ++row)
@@ -323,7 +323,7 @@ void MainWindowTest::cancelledLoadChangesNothing()
     const auto before = window.plan().trainings;
 
     bool viewOpened = false;
-    OnNextModal<PlanView>(&window, [&](PlanView* view) {
+    InNextModal<PlanView>(&window, [&](PlanView* view) {
         viewOpened = true;
         view->reject();
     });
@@ -367,7 +367,7 @@ void MainWindowTest::refusedLoadChangesNothing()
     QVERIFY(window.plan().Generate(SplitType::Random));
     const auto before = window.plan().trainings;
     bool viewOpened = false;
-    OnNextModal<PlanView>(&window, [&](PlanView* view) {
+    InNextModal<PlanView>(&window, [&](PlanView* view) {
         viewOpened = true;
         view->reject();
     });
@@ -446,7 +446,7 @@ void MainWindowTest::catalogueTooSmallForAPlan()
     QCOMPARE(window.plan().catalogue.size(), std::size_t{20});
 
     bool viewOpened = false;
-    OnNextModal<PlanView>(&window, [&](PlanView* view) {
+    InNextModal<PlanView>(&window, [&](PlanView* view) {
         viewOpened = true;
         view->reject();
     });
@@ -533,7 +533,7 @@ void MainWindowTest::planViewShowsTheGoalChosenWhenItOpens()
     const auto prescriptionsShown = [&](const char* goalButton) {
         window.findChild<QRadioButton*>(goalButton)->click();
         QStringList shown;
-        OnNextModal<PlanView>(&window, [&](PlanView* view) {
+        InNextModal<PlanView>(&window, [&](PlanView* view) {
             auto* list = view->findChild<QListWidget*>("exerciseList");
             for (int row = 0; row < list->count(); ++row)
                 shown.append(list->item(row)->toolTip());

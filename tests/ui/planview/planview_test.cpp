@@ -290,7 +290,7 @@ void PlanViewTest::detailsShowTheSelectedExercise()
 
     QString shownName;
     QString shownPrescription;
-    OnNextModal<ExerciseDetails>(f.view.get(), [&](ExerciseDetails* details) {
+    InNextModal<ExerciseDetails>(f.view.get(), [&](ExerciseDetails* details) {
         shownName = details->findChild<QLabel*>("exerciseName")->text();
         shownPrescription = details->findChild<QLabel*>("prescription")->text();
         details->reject();
@@ -325,7 +325,7 @@ void PlanViewTest::enterAndDoubleClickOpenTheDetails()
     f.ClickTab(1);
 
     QString shownName;
-    OnNextModal<ExerciseDetails>(f.view.get(), [&](ExerciseDetails* details) {
+    InNextModal<ExerciseDetails>(f.view.get(), [&](ExerciseDetails* details) {
         shownName = details->findChild<QLabel*>("exerciseName")->text();
         details->reject();
     });
@@ -352,7 +352,7 @@ void PlanViewTest::enterNeverClosesTheView()
     f.Open();
     QVERIFY(QTest::qWaitForWindowExposed(f.view.get()));
     bool detailsOpened = false;
-    OnNextModal<ExerciseDetails>(f.view.get(), [&](ExerciseDetails* details) {
+    InNextModal<ExerciseDetails>(f.view.get(), [&](ExerciseDetails* details) {
         detailsOpened = true;
         details->reject();
     });
@@ -610,7 +610,7 @@ void PlanViewTest::startWorkoutOpensTheDayShown()
 
     QString title;
     QString first;
-    OnNextModal<WorkoutWindow>(f.view.get(), [&](WorkoutWindow* workout) {
+    InNextModal<WorkoutWindow>(f.view.get(), [&](WorkoutWindow* workout) {
         title = workout->windowTitle();
         first = workout->findChild<QLabel*>("exerciseName")->text();
         workout->reject();

@@ -152,7 +152,7 @@ void PrintingTest::moduleShowsTheDialogAndPrints()
     const QString file = folder.filePath(QStringLiteral("printed.pdf"));
     QString offeredPaper;
     QObject context;
-    OnNextModal<QPrintDialog>(&context, [&](QPrintDialog* dialog) {
+    InNextModal<QPrintDialog>(&context, [&](QPrintDialog* dialog) {
         offeredPaper = dialog->printer()->pageLayout().pageSize().name();
         if (!accepted) {
             dialog->reject();

@@ -44,7 +44,7 @@ void StaleModuleTest::printingFailsWithoutCallingTheModule()
     QString shown;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QObject context;
-    OnNextModal<QMessageBox>(&context, [&](QMessageBox* box) {
+    InNextModal<QMessageBox>(&context, [&](QMessageBox* box) {
         shown = box->text();
         icon = box->icon();
         box->accept();

@@ -127,7 +127,7 @@ bool IsLocked(const QString& path)
     return locked;
 }
 
-void RunOnNextModal(QObject* context, const QMetaObject& type, std::function<void(QDialog*)> action)
+void RunInNextModal(QObject* context, const QMetaObject& type, std::function<void(QDialog*)> action)
 {
     auto* timer = new QTimer(context);
     timer->setInterval(5);

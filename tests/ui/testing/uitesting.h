@@ -65,7 +65,7 @@ void WriteBytes(const QString& path, const QByteArray& bytes);
 // lock file; false when the file is missing. Any open of the file counts, this process's own too.
 bool IsLocked(const QString& path);
 
-void RunOnNextModal(QObject* context, const QMetaObject& type, std::function<void(QDialog*)> action);
+void RunInNextModal(QObject* context, const QMetaObject& type, std::function<void(QDialog*)> action);
 
 // Runs action on the next window of type Window that runs modally, once it is up. Polls from a
 // timer, so the action runs inside that window's modal run; the polling ends with context.
@@ -73,10 +73,10 @@ void RunOnNextModal(QObject* context, const QMetaObject& type, std::function<voi
 // exception leave it, the window is closed: its modal run ends, and the test fails at once with
 // the check's message instead of waiting for its time limit.
 template <typename Window>
-void OnNextModal(QObject* context, std::function<void(Window*)> action)
+void InNextModal(QObject* context, std::function<void(Window*)> action)
 {
     static_assert(std::is_base_of_v<QDialog, Window>, "a modal window is a QDialog");
-    RunOnNextModal(context, Window::staticMetaObject,
+    RunInNextModal(context, Window::staticMetaObject,
                    [action](QDialog* window) { action(static_cast<Window*>(window)); });
 }
 

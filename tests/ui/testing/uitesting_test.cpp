@@ -27,23 +27,23 @@ private slots:
     void failedCheck()
     {
         QDialog dialog;
-        OnNextModal<QDialog>(&dialog, [](QDialog*) { QVERIFY2(false, "checked inside the window"); });
+        InNextModal<QDialog>(&dialog, [](QDialog*) { QVERIFY2(false, "checked inside the window"); });
         dialog.exec();
     }
 
     void exception()
     {
         QDialog dialog;
-        OnNextModal<QDialog>(&dialog, [](QDialog*) { throw std::runtime_error("thrown inside the window"); });
+        InNextModal<QDialog>(&dialog, [](QDialog*) { throw std::runtime_error("thrown inside the window"); });
         dialog.exec();
     }
 
     void failedCheckInANestedWindow()
     {
         QDialog outer;
-        OnNextModal<QDialog>(&outer, [](QDialog* window) {
+        InNextModal<QDialog>(&outer, [](QDialog* window) {
             QDialog inner(window);
-            OnNextModal<QDialog>(&inner, [](QDialog*) { QVERIFY2(false, "checked inside the inner window"); });
+            InNextModal<QDialog>(&inner, [](QDialog*) { QVERIFY2(false, "checked inside the inner window"); });
             inner.exec();
         });
         outer.exec();
@@ -89,7 +89,7 @@ void UiTestingTest::passingCallbackLeavesTheWindowToTheTest()
 {
     QDialog dialog;
     bool stillOpen = false;
-    OnNextModal<QDialog>(&dialog, [&](QDialog* window) {
+    InNextModal<QDialog>(&dialog, [&](QDialog* window) {
         stillOpen = window->isVisible();
         QMetaObject::invokeMethod(window, [window] { window->accept(); }, Qt::QueuedConnection);
     });

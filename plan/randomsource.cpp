@@ -5,12 +5,12 @@
 
 namespace kelvado {
 
-CLibraryRandom::CLibraryRandom()
+StandardRandom::StandardRandom()
 {
     std::srand(TickCount());
 }
 
-std::uint32_t CLibraryRandom::Next()
+std::uint32_t StandardRandom::Next()
 {
     return static_cast<std::uint32_t>(std::rand());
 }

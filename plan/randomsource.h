@@ -11,10 +11,11 @@ public:
     virtual std::uint32_t Next() = 0;
 };
 
-// The C library's rand, seeded once, at construction, with srand(TickCount()).
-class CLibraryRandom final : public RandomSource {
+// std::rand, the C standard library's generator, seeded once, at construction, with
+// std::srand(TickCount()).
+class StandardRandom final : public RandomSource {
 public:
-    CLibraryRandom();
+    StandardRandom();
     std::uint32_t Next() override;
 };
 

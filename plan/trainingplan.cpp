@@ -29,7 +29,7 @@ const Preset& PresetOf(SplitType splitType)
 } // namespace
 
 TrainingPlan::TrainingPlan(std::unique_ptr<RandomSource> random)
-    : m_random(random ? std::move(random) : std::make_unique<CLibraryRandom>())
+    : m_random(random ? std::move(random) : std::make_unique<StandardRandom>())
 {
 }
 

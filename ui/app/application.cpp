@@ -4,6 +4,7 @@
 #include "app/resourceicon.h"
 #include "app/singleinstance.h"
 #include "catalogue/resourcestore.h"
+#include "common/commands.h"
 #include "common/textconvert.h"
 #include "diary/diaryaccess.h"
 #include "diary/diarymodule.h"
@@ -81,8 +82,10 @@ int runMainWindow(const Environment& environment, SingleInstance* instance)
     if (!window.catalogueLoaded())
         return EXIT_FAILURE;
     if (instance != nullptr) {
-        QObject::connect(instance, &SingleInstance::activationRequested, &window,
-                         [&window] { bringToFront(&window); });
+        UserPrompts& prompts = *environment.prompts;
+        QObject::connect(instance, &SingleInstance::activationRequested, &window, [&window, &prompts] {
+            runCommand(prompts, &window, [&window] { bringToFront(&window); });
+        });
     }
     return window.exec();
 }

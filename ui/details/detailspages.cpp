@@ -78,9 +78,8 @@ HistoryPage::HistoryPage(std::vector<ExerciseSession> sessions, QWidget* parent)
 
 HistoryPage::~HistoryPage() = default;
 
-void HistoryPage::showEvent(QShowEvent* event)
+void HistoryPage::plot()
 {
-    QWidget::showEvent(event);
     if (m_plotted)
         return;
     m_plotted = true;

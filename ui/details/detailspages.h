@@ -74,8 +74,8 @@ public:
     explicit HistoryPage(std::vector<ExerciseSession> sessions, QWidget* parent = nullptr);
     ~HistoryPage() override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
+    // Makes the plot, the first time only: it loads Qt Charts, which start-up does without.
+    void plot();
 
 private:
     std::unique_ptr<Ui::HistoryPage> m_ui;

@@ -87,6 +87,8 @@ void ExerciseDetails::showCurrentPage()
     m_ui->pages->setCurrentWidget(page);
     if (page == m_photoPage)
         readCurrentPhoto();
+    else if (auto* history = qobject_cast<HistoryPage*>(page))
+        history->plot();
 }
 
 void ExerciseDetails::keyPressEvent(QKeyEvent* event)

@@ -144,7 +144,8 @@ void MainWindow::done(int)
     // written is shown, and the window stays open.
     if (!runCommand(*m_environment.prompts, this, [&] { WriteSettings(m_settingsFile, settings); }))
         return;
-    writeGoal(m_goalFile, selectedGoal());
+    // The goal is passed over as silently when it cannot be written.
+    runCommand(*m_environment.prompts, this, [&] { writeGoal(m_goalFile, selectedGoal()); });
     QDialog::done(0);
 }
 

@@ -205,9 +205,12 @@ void WorkoutWindow::countDownRest()
 void WorkoutWindow::done(int result)
 {
     m_restTimer->stop();
+    // The end is a note on a workout whose sets are all stored: the window closes without it too.
     if (m_workoutId) {
-        if (Diary* diary = m_environment.diary->forReading(this))
-            diary->finishWorkout(*m_workoutId, QDateTime::currentDateTime());
+        runCommand(*m_environment.prompts, this, [this] {
+            if (Diary* diary = m_environment.diary->forReading(this))
+                diary->finishWorkout(*m_workoutId, QDateTime::currentDateTime());
+        });
     }
     QDialog::done(result);
 }

@@ -178,6 +178,33 @@ INSTANTIATE_TEST_SUITE_P(
                      true}),
     [](const auto& info) { return info.param.name; });
 
+// A folder that may not be changed keeps the file that is in it: it is still read, and the
+// write is passed over without a word.
+TEST(Settings, ReadOnlyFolderKeepsItsFileAndSkipsTheWrite)
+{
+    fixtures::TemporaryFolder folder;
+    const fs::path config = folder.path() / "config";
+    fs::create_directory(config);
+    const fs::path file = config / "kelvado.cfg";
+    WriteBytes(file, StoredMachinesOffPreset2);
+    fs::permissions(config, fs::perms::owner_read | fs::perms::owner_exec);
+
+    Settings read;
+    bool written = true;
+    {
+        const testsupport::PermissionChecks checks;
+        if (!checks.enforced())
+            GTEST_SKIP() << "permission bits cannot be made to hold for this process";
+        read = ReadSettings(file);
+        EXPECT_NO_THROW(written = WriteSettings(file, {true, SplitType::Random}));
+    }
+    fs::permissions(config, fs::perms::owner_all);
+    EXPECT_EQ(read, (Settings{false, SplitType::BackChest_ShouldersArms_Legs}));
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadBytes(file), StoredMachinesOffPreset2);
+    EXPECT_EQ(FolderEntries(config), std::vector{file});
+}
+
 // Settings kept in a folder of dotfiles and linked into place stay there, and the link stays.
 TEST(Settings, LinkedFileIsWrittenThrough)
 {

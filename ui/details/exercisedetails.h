@@ -21,9 +21,10 @@ namespace kelvado {
 class PhotoPage;
 
 // The details window of one exercise: pages «Описание», «Варианты» when it has variants, «Фото»
-// when it has pictures and «История» when the diary holds sets of it. With pictures, the current photo is read when the window opens,
-// when the photo page is shown and at every tick of the photo timer, which moves on to the next
-// photo whichever page is visible. A photo that cannot be read is reported once per file.
+// when it has pictures and «История» when the diary holds sets of it. With pictures, the current
+// photo is read when the window opens, when the photo page is shown and at every tick of the
+// photo timer, which moves on to the next photo whichever page is visible. A photo that cannot be
+// read is reported once per file.
 class ExerciseDetails : public QDialog {
     Q_OBJECT
 

@@ -34,13 +34,17 @@ DiaryOpening unavailable(const QString& error)
     return opening;
 }
 
+DiaryOpening busy(const QString& error)
+{
+    DiaryOpening opening = unavailable(error);
+    opening.event = Event::Busy;
+    return opening;
+}
+
 // A connection that failed: Busy when another program holds the diary.
 DiaryOpening failedOn(const SqliteConnection& connection, const QString& error)
 {
-    DiaryOpening opening = unavailable(error);
-    if (connection.lastFailure() == SqliteFailure::Busy)
-        opening.event = Event::Busy;
-    return opening;
+    return connection.lastFailure() == SqliteFailure::Busy ? busy(error) : unavailable(error);
 }
 
 DiaryOpening opened(Event event, std::unique_ptr<SqliteConnection> connection, bool readOnly)
@@ -281,11 +285,8 @@ DiaryOpening openDiaryStore(const QString& file, bool create, const DiaryOptions
     switch (inspection.kind) {
     case Inspection::Failed:
         return unavailable(inspection.error);
-    case Inspection::Busy: {
-        DiaryOpening opening = unavailable(inspection.error);
-        opening.event = Event::Busy;
-        return opening;
-    }
+    case Inspection::Busy:
+        return busy(inspection.error);
     case Inspection::Damaged:
         inspection.connection.reset();
         return recover(file, inspection.error, options);
